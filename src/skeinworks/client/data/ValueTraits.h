@@ -345,45 +345,55 @@ struct ValueTraits<std::shared_ptr<T>> : ClassTraits<T, ValueTraits<std::shared_
 
 std::string CollectionTypeName(std::string_view kind, std::initializer_list<const TypeDesc*> args);
 
+namespace Detail {
+
+// What arrays and lists share: both hold a std::vector<T> behind the value's object.
+// `Traits` gives Box(std::vector<T>) for converted items and the empty value.
+template <class T, class Traits>
+TypeDesc DescribeSequence(std::string_view kindName, TypeKind kind) {
+    TypeDesc type;
+    type.name = CollectionTypeName(kindName, {&TypeOf<T>()});
+    type.kind = kind;
+    type.elementType = &TypeOf<T>();
+    type.toText = [](const Value& value) { return value.Type()->name; };
+    type.createEmpty = &Traits::Empty;
+    type.items = [](const Value& value) {
+        std::vector<Value> boxed;
+        for (const T& item : *static_cast<const std::vector<T>*>(value.Object().get())) {
+            boxed.push_back(Skein::Box(item));
+        }
+        return boxed;
+    };
+    type.fromItems = [](const std::vector<Value>& items) {
+        std::vector<T> converted;
+        converted.reserve(items.size());
+        for (const Value& item : items) {
+            converted.push_back(Convert<T>(item));
+        }
+        return Traits::FromItems(std::move(converted));
+    };
+    return type;
+}
+
+}  // namespace Detail
+
 // An array: a value copied into the store and out of it.
 template <class T>
 struct ValueTraits<std::vector<T>> {
     static const TypeDesc& Type() {
-        static const TypeDesc type = Describe();
+        static const TypeDesc type =
+            Detail::DescribeSequence<T, ValueTraits>("Array", TypeKind::Array);
         return type;
     }
     static Value Box(const std::vector<T>& items) {
         return Value::Shared(Type(), std::make_shared<std::vector<T>>(items));
     }
-    static std::vector<T> Unbox(const Value& value) { return Items(value); }
-
-private:
-    static const std::vector<T>& Items(const Value& value) {
+    static std::vector<T> Unbox(const Value& value) {
         return *static_cast<const std::vector<T>*>(value.Object().get());
     }
-    static TypeDesc Describe() {
-        TypeDesc type;
-        type.name = CollectionTypeName("Array", {&TypeOf<T>()});
-        type.kind = TypeKind::Array;
-        type.elementType = &TypeOf<T>();
-        type.toText = [](const Value& value) { return value.Type()->name; };
-        type.createEmpty = [](std::size_t length) { return Box(std::vector<T>(length)); };
-        type.items = [](const Value& value) {
-            std::vector<Value> boxed;
-            for (const T& item : Items(value)) {
-                boxed.push_back(Skein::Box(item));
-            }
-            return boxed;
-        };
-        type.fromItems = [](const std::vector<Value>& items) {
-            std::vector<T> converted;
-            converted.reserve(items.size());
-            for (const Value& item : items) {
-                converted.push_back(Convert<T>(item));
-            }
-            return Box(converted);
-        };
-        return type;
+    static Value Empty(std::size_t length) { return Box(std::vector<T>(length)); }
+    static Value FromItems(std::vector<T> items) {
+        return Value::Shared(Type(), std::make_shared<std::vector<T>>(std::move(items)));
     }
 };
 
@@ -393,7 +403,8 @@ template <class T>
 struct ValueTraits<std::shared_ptr<std::vector<T>>> {
     using List = std::vector<T>;
     static const TypeDesc& Type() {
-        static const TypeDesc type = Describe();
+        static const TypeDesc type =
+            Detail::DescribeSequence<T, ValueTraits>("List", TypeKind::List);
         return type;
     }
     static Value Box(const std::shared_ptr<List>& list) {
@@ -402,31 +413,8 @@ struct ValueTraits<std::shared_ptr<std::vector<T>>> {
     static std::shared_ptr<List> Unbox(const Value& value) {
         return std::static_pointer_cast<List>(value.Object());
     }
-
-private:
-    static TypeDesc Describe() {
-        TypeDesc type;
-        type.name = CollectionTypeName("List", {&TypeOf<T>()});
-        type.kind = TypeKind::List;
-        type.elementType = &TypeOf<T>();
-        type.toText = [](const Value& value) { return value.Type()->name; };
-        type.createEmpty = [](std::size_t) { return Box(std::make_shared<List>()); };
-        type.items = [](const Value& value) {
-            std::vector<Value> boxed;
-            for (const T& item : *Unbox(value)) {
-                boxed.push_back(Skein::Box(item));
-            }
-            return boxed;
-        };
-        type.fromItems = [](const std::vector<Value>& items) {
-            auto list = std::make_shared<List>();
-            for (const Value& item : items) {
-                list->push_back(Convert<T>(item));
-            }
-            return Box(list);
-        };
-        return type;
-    }
+    static Value Empty(std::size_t) { return Box(std::make_shared<List>()); }
+    static Value FromItems(List items) { return Box(std::make_shared<List>(std::move(items))); }
 };
 
 // One entry of a dictionary, as its enumeration yields it; its text form is "[key, value]".

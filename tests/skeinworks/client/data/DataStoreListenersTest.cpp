@@ -229,11 +229,35 @@ TEST_F(DataStoreListeners, WritingTheNotifiedPathFromItsListenerIsRefusedAndLogg
     EXPECT_EQ(firstCalls, 2);
 }
 
-class View {
+TEST_F(DataStoreListeners, NotifyCallsTheListenersWithoutAChangeAndRefusesRecursion) {
+    std::vector<int> heard;
+    store.Set("p", 3);
+    store.AddListener("p", Callback<int>::Wrap([&](int v) {
+                          heard.push_back(v);
+                          store.Notify("p");
+                      }),
+                      false);
+    store.Notify("p");
+    store.Notify("missing");
+    EXPECT_EQ(heard, std::vector<int>{3});
+    EXPECT_EQ(Log().exceptions, std::vector<std::string>{"DataStore: recursive change of p"});
+}
+
+class View : public StandInOwner {
 public:
     void OnValue(int value) { heard.push_back(value); }
     std::vector<int> heard;
 };
+
+TEST_F(DataStoreListeners, BoundMethodsOfADestroyedOwnerAreDead) {
+    View view;
+    store.AddListener("p", Bind<&View::OnValue>(&view), false);
+    store.Set("p", 1);
+    view.Destroy();
+    store.Set("p", 2);
+    EXPECT_EQ(view.heard, std::vector<int>{1});
+    EXPECT_FALSE(store.HasListener("p", Bind<&View::OnValue>(&view))) << "dropped at the firing";
+}
 
 TEST_F(DataStoreListeners, CallbacksMatchWhenTheyAreTheSameMethodOnTheSameObject) {
     View one;
