@@ -8,8 +8,12 @@ namespace Skein::ServerObjects {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool IsSchemeCharacter(char c) {
     return IsLetter(c) || IsDigit(c) || c == '+' || c == '-' || c == '.';
 }

@@ -12,7 +12,9 @@ constexpr std::uint8_t kLongFlag = 0x80;      // set: two or four bytes
 constexpr std::uint8_t kFourByteFlag = 0x40;  // with kLongFlag: four bytes
 constexpr std::uint8_t kNumberBits = 0x3F;    // what the first byte of a long header holds
 
-std::uint8_t Byte(std::uint32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t Byte(std::uint32_t value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@ namespace Skein::ServerObjects::MessagePackInput {
 namespace {
 
 // Strings, binaries and extensions are never copied: the caller keeps the bytes alive.
-bool ReferToInput(msgpack::type::object_type, std::size_t, void*) { return true; }
+bool ReferToInput(msgpack::type::object_type, std::size_t, void*) {
+    return true;
+}
 
 }  // namespace
 
@@ -28,9 +30,8 @@ msgpack::object_handle UnpackWhole(std::span<const std::uint8_t> bytes) {
         throw MessageSerializationError(std::string("message body: ") + error.what());
     }
     if (offset != bytes.size()) {
-        throw MessageSerializationError("message body: " +
-                                        std::to_string(bytes.size() - offset) +
-                                        " bytes after the end");
+        throw MessageSerializationError("message body: " + std::to_string(bytes.size() - offset) +
+                                        " byte(s) after its end");
     }
     return item;
 }

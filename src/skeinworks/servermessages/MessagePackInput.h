@@ -10,9 +10,9 @@
 // message's array or map, its map of header fields, and each field's list of values.
 namespace Skein::ServerObjects::MessagePackInput {
 
-inline constexpr std::size_t kMaxDepth = 3;         // nested arrays and maps
-inline constexpr std::size_t kMaxItems = 256;       // elements of an array, pairs of a map
-inline constexpr std::size_t kMaxBytes = 1 << 20;   // of one string, binary or extension
+inline constexpr std::size_t kMaxDepth = 3;        // nested arrays and maps
+inline constexpr std::size_t kMaxItems = 256;      // elements of an array, pairs of a map
+inline constexpr std::size_t kMaxBytes = 1 << 20;  // of one string, binary or extension
 
 // The one MessagePack item that `bytes` holds, from its first byte to its last. Throws
 // MessageSerializationError for malformed data, an item beyond the limits, or bytes left

@@ -139,13 +139,17 @@ void Pack(MessagePacker& packer, const std::optional<AbsoluteUri>& uri) {
     }
 }
 
-void Pack(MessagePacker& packer, std::int32_t number) { packer.pack_int32(number); }
+void Pack(MessagePacker& packer, std::int32_t number) {
+    packer.pack_int32(number);
+}
 
 void Pack(MessagePacker& packer, HttpStatusCode code) {
     packer.pack_int32(static_cast<std::int32_t>(code));
 }
 
-void PackName(MessagePacker& packer, std::string_view name) { PackText(packer, name); }
+void PackName(MessagePacker& packer, std::string_view name) {
+    PackText(packer, name);
+}
 
 void Unpack(const msgpack::object& item, std::optional<std::string>& text) {
     if (item.type != msgpack::type::NIL) {
@@ -182,7 +186,9 @@ void Unpack(const msgpack::object& item, std::optional<AbsoluteUri>& uri) {
     uri.emplace(std::move(text));
 }
 
-void Unpack(const msgpack::object& item, std::int32_t& number) { number = ReadInt32(item); }
+void Unpack(const msgpack::object& item, std::int32_t& number) {
+    number = ReadInt32(item);
+}
 
 void Unpack(const msgpack::object& item, HttpStatusCode& code) {
     code = static_cast<HttpStatusCode>(ReadInt32(item));
