@@ -1,0 +1,372 @@
+#include "World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Behaviour.h"
+#include "Time.h"
+#include "skeinworks/client/data/Platform.h"
+
+namespace engine {
+namespace {
+
+void LogException() { Skein::Platform::Instance().logger->Exception(std::current_exception()); }
+
+// Runs one engine callback; an exception is logged and the frame goes on.
+template <class Call>
+void Guarded(Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        LogException();
+    }
+}
+
+}  // namespace
+
+World& World::Instance() {
+    static World world;
+    return world;
+}
+
+GameObject* World::CreateObject(std::string name, bool active) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), active)));
+    GameObject* object = objects_.back().get();
+    object->sceneIndex_ = sceneIndex_;
+    object->AddComponent<Transform>();
+    return object;
+}
+
+void World::Attached(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour) {
+        return;
+    }
+    behaviours_.push_back(behaviour);
+    if (constructionDepth_ > 0) {
+        pendingConstruction_.push_back(behaviour);
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) {
+        Awaken(*behaviour);
+        CallOnEnable(*behaviour);
+    }
+}
+
+void World::EndConstruction() {
+    assert(constructionDepth_ > 0 && "World::EndConstruction: no construction to end");
+    if (--constructionDepth_ > 0) {
+        return;
+    }
+    const auto created = std::move(pendingConstruction_);
+    pendingConstruction_.clear();
+    for (const Ref<Behaviour>& behaviour : created) {
+        // A callback may destroy objects whose callbacks have not run yet: they never run.
+        if (behaviour && behaviour->gameObject().activeInHierarchy()) {
+            Awaken(*behaviour.get());
+            if (behaviour) {
+                CallOnEnable(*behaviour.get());
+            }
+        }
+    }
+}
+
+void World::Awaken(Behaviour& behaviour) {
+    if (behaviour.awoken_) {
+        return;
+    }
+    behaviour.awoken_ = true;
+    Guarded([&] { behaviour.Awake(); });
+}
+
+void World::CallOnEnable(Behaviour& behaviour) {
+    if (behaviour.IsAlive() && behaviour.enabled_ && !behaviour.onEnableCalled_ &&
+        behaviour.gameObject().activeInHierarchy()) {
+        behaviour.onEnableCalled_ = true;
+        Guarded([&] { behaviour.OnEnable(); });
+    }
+}
+
+void World::CallOnDisable(Behaviour& behaviour) {
+    if (behaviour.onEnableCalled_) {
+        behaviour.onEnableCalled_ = false;
+        Guarded([&] { behaviour.OnDisable(); });
+    }
+}
+
+void World::EnableChanged(Behaviour& behaviour) {
+    if (!behaviour.awoken_ || !behaviour.gameObject().activeInHierarchy()) {
+        return;
+    }
+    if (behaviour.enabled_) {
+        CallOnEnable(behaviour);
+    } else {
+        CallOnDisable(behaviour);
+    }
+}
+
+void World::ActivationChanged(GameObject& object, bool active) {
+    // Children whose own flag is off do not change; the rest follow, parents first.
+    std::vector<Ref<Behaviour>> affected;
+    std::vector<GameObject*> objects{&object};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (const auto& component : objects[i]->components_) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                affected.push_back(behaviour);
+            }
+        }
+        for (Transform* child : objects[i]->transform_->children()) {
+            if (child->gameObject().activeSelf_) {
+                objects.push_back(&child->gameObject());
+            }
+        }
+    }
+    for (const Ref<Behaviour>& behaviour : affected) {
+        if (!behaviour) {
+            continue;
+        }
+        if (active) {
+            const bool pending = std::find(pendingConstruction_.begin(), pendingConstruction_.end(),
+                                           behaviour) != pendingConstruction_.end();
+            if (!pending && behaviour->gameObject().activeInHierarchy()) {
+                Awaken(*behaviour.get());
+                if (behaviour) {
+                    CallOnEnable(*behaviour.get());
+                }
+            }
+        } else {
+            coroutines_.StopAll(*behaviour.get());
+            CallOnDisable(*behaviour.get());
+        }
+    }
+}
+
+void World::RunStarts() {
+    // Behaviours created by a Start are started in the same pass.
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->awoken_ && !behaviour->started_ &&
+            behaviour->isActiveAndEnabled()) {
+            behaviour->started_ = true;
+            Guarded([&] { behaviour->Start(); });
+        }
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) {
+            Guarded([&] { behaviour->Update(); });
+        }
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) {
+            Guarded([&] { behaviour->LateUpdate(); });
+        }
+    }
+}
+
+void World::RunInvokes() {
+    // Calls due now, in the order they were asked for; calls asked for by them wait.
+    std::vector<Invocation> due;
+    std::erase_if(invocations_, [&due](Invocation& call) {
+        if (call.due <= Time::time()) {
+            due.push_back(std::move(call));
+            return true;
+        }
+        return false;
+    });
+    std::erase_if(due, [](const Invocation& call) { return !call.target; });
+    for (Invocation& call : due) {
+        if (call.target) {
+            Guarded(call.call);
+        }
+    }
+}
+
+void World::Destroy(Object* object) {
+    if (object && object->IsAlive()) {
+        pendingDestroy_.push_back(object);
+    }
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object || !object->IsAlive()) {
+        return;
+    }
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        DestroyObject(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        assert(!dynamic_cast<Transform*>(component) &&
+               "World::DestroyImmediate: a transform goes with its object");
+        DestroyComponent(*component);
+    }
+}
+
+void World::Forget(Behaviour& behaviour) {
+    coroutines_.StopAll(behaviour);
+    std::erase_if(invocations_, [&behaviour](const Invocation& call) { return call.owner == &behaviour; });
+    std::replace(behaviours_.begin(), behaviours_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+}
+
+void World::DestroyObject(GameObject& object) {
+    // Children first, each with all its components; the object is absent from then on.
+    std::vector<Transform*> children = object.transform_->children();
+    for (Transform* child : children) {
+        if (child->gameObject().IsAlive()) {
+            DestroyObject(child->gameObject());
+        }
+    }
+    if (!object.IsAlive()) {
+        return;
+    }
+    // Callbacks may add components; only the ones present now are taken down.
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& component : object.components_) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            behaviours.push_back(behaviour);
+        }
+    }
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+        if (behaviour) {
+            CallOnDisable(*behaviour.get());
+        }
+    }
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+        if (behaviour && behaviour->awoken_) {
+            Guarded([&] { behaviour->OnDestroy(); });
+        }
+    }
+    for (const auto& component : object.components_) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            Forget(*behaviour);
+        }
+        component->EndLife();
+    }
+    object.EndLife();
+    if (Transform* parent = object.transform_->parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), object.transform_));
+        object.transform_->parent_ = nullptr;
+    }
+    auto owned = std::find_if(objects_.begin(), objects_.end(),
+                              [&object](const auto& entry) { return entry.get() == &object; });
+    if (owned != objects_.end()) {
+        deadObjects_.push_back(std::move(*owned));
+        objects_.erase(owned);
+    }
+}
+
+void World::DestroyComponent(Component& component) {
+    GameObject& object = component.gameObject();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        CallOnDisable(*behaviour);
+        if (behaviour->awoken_) {
+            Guarded([&] { behaviour->OnDestroy(); });
+        }
+        Forget(*behaviour);
+    }
+    component.EndLife();
+    auto owned = std::find_if(object.components_.begin(), object.components_.end(),
+                              [&component](const auto& entry) { return entry.get() == &component; });
+    if (owned != object.components_.end()) {
+        deadComponents_.push_back(std::move(*owned));
+        object.components_.erase(owned);
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object || !object->IsAlive()) {
+        return;
+    }
+    if (object->transform().parent()) {
+        Skein::Platform::Instance().logger->Warning(
+            "DontDestroyOnLoad only works for root objects: " + object->name());
+        return;
+    }
+    object->sceneIndex_ = -1;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (object->IsAlive() && !object->transform().parent()) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object->IsAlive() && object->name() == name && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void World::ProcessDestroyed() {
+    const auto pending = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (const Ref<Object>& object : pending) {
+        DestroyImmediate(object.get());
+    }
+    std::erase(behaviours_, nullptr);
+    deadComponents_.clear();
+    deadObjects_.clear();
+}
+
+void World::UnloadScene(int sceneIndex) {
+    for (GameObject* root : RootObjects()) {
+        if (root->sceneIndex_ != -1) {
+            DestroyObject(*root);
+        }
+    }
+    sceneIndex_ = sceneIndex;
+}
+
+void World::Reset() {
+    for (GameObject* root : RootObjects()) {
+        DestroyObject(*root);
+    }
+    coroutines_.Clear();
+    invocations_.clear();
+    pendingDestroy_.clear();
+    pendingConstruction_.clear();
+    constructionDepth_ = 0;
+    sceneIndex_ = 0;
+    std::erase(behaviours_, nullptr);
+    deadComponents_.clear();
+    deadObjects_.clear();
+}
+
+void Destroy(Object* object) { World::Instance().Destroy(object); }
+void DestroyImmediate(Object* object) { World::Instance().DestroyImmediate(object); }
+void DontDestroyOnLoad(GameObject* object) { World::Instance().DontDestroyOnLoad(object); }
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    World& world = World::Instance();
+    world.BeginConstruction();
+    GameObject* root = nullptr;
+    try {
+        root = prefab();
+        if (root && parent) {
+            root->transform().SetParent(parent, false);
+        }
+    } catch (...) {
+        world.EndConstruction();
+        throw;
+    }
+    world.EndConstruction();
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CoroutineScheduler.h"
+#include "GameObject.h"
+
+namespace engine {
+
+class Behaviour;
+
+// A template: a function that builds a fresh object tree and returns its root.
+using Prefab = std::function<GameObject*()>;
+
+// Owns every game object and runs the components' callbacks in the engine's order.
+class World {
+public:
+    static World& Instance();
+
+    // Objects and components made between Begin and End (a scene build, an Instantiate) get
+    // their Awake and OnEnable when the outermost End is reached, in creation order, so the
+    // builder can set them up first.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+
+    GameObject* CreateObject(std::string name, bool active);
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Root objects of the loaded scenes and the kept ones, in creation order.
+    std::vector<GameObject*> RootObjects() const;
+    // The first active object of that name, or nullptr.
+    GameObject* Find(std::string_view name) const;
+
+    CoroutineScheduler& coroutines() { return coroutines_; }
+
+    // Frame steps.
+    void RunStarts();
+    void RunUpdates();
+    void RunInvokes();
+    void RunLateUpdates();
+    void ProcessDestroyed();
+    // Destroys every object not kept across scene loads; `sceneIndex` is the new scene's.
+    void UnloadScene(int sceneIndex);
+    // Destroys everything; the world starts empty.
+    void Reset();
+
+    int currentSceneIndex() const { return sceneIndex_; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    struct Invocation {
+        Ref<Behaviour> target;
+        const Behaviour* owner;
+        std::string name;
+        double due;
+        std::function<void()> call;
+    };
+
+    void Attached(Component& component);
+    void ActivationChanged(GameObject& object, bool active);
+    void EnableChanged(Behaviour& behaviour);
+    void Awaken(Behaviour& behaviour);
+    void CallOnEnable(Behaviour& behaviour);
+    void CallOnDisable(Behaviour& behaviour);
+    void DestroyObject(GameObject& object);
+    void DestroyComponent(Component& component);
+    void Forget(Behaviour& behaviour);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // in creation order; null once destroyed
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Ref<Behaviour>> pendingConstruction_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;  // freed at the end of the frame
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<Invocation> invocations_;
+    CoroutineScheduler coroutines_;
+    int constructionDepth_ = 0;
+    int sceneIndex_ = 0;
+};
+
+// The engine's object operations, as game code calls them.
+void Destroy(Object* object);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject* object);
+// Builds the template's tree under `parent` (at the root when null); the copy's creation
+// callbacks run when it is complete, or at its first activation when it is inactive.
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+}  // namespace engine
