@@ -7,11 +7,19 @@
 
 namespace engine::Mathf {
 
-std::int32_t RoundToInt(float value) {
-    return static_cast<std::int32_t>(Skein::TextForms::RoundHalfToEven(value));
+namespace {
+
+std::int32_t ToInt(double whole) {
+    // The conversion is only defined inside the int32 range; NaN fails both tests.
+    return whole >= -2147483648.0 && whole <= 2147483647.0 ? static_cast<std::int32_t>(whole)
+                                                             : kNoInteger;
 }
 
-std::int32_t FloorToInt(float value) { return static_cast<std::int32_t>(std::floor(value)); }
+}  // namespace
+
+std::int32_t RoundToInt(float value) { return ToInt(Skein::TextForms::RoundHalfToEven(value)); }
+
+std::int32_t FloorToInt(float value) { return ToInt(std::floor(static_cast<double>(value))); }
 
 float Clamp(float value, float low, float high) { return std::min(std::max(value, low), high); }
 
