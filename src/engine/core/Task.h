@@ -26,6 +26,7 @@ public:
     using Stored = std::conditional_t<std::is_void_v<T>, Unit, T>;
 
     bool done = false;
+    bool abandoned = false;  // can no longer complete: later waiters are dropped at once
     std::exception_ptr error;
     bool observed = false;
     std::optional<Stored> value;
@@ -42,6 +43,7 @@ public:
     }
 
     void Abandon() {
+        abandoned = true;
         auto dropped = std::move(waiters);
         waiters.clear();
         for (auto waiter : dropped) {
@@ -126,7 +128,13 @@ public:
         struct Awaiter {
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->done; }
-            void await_suspend(std::coroutine_handle<> waiter) { state->waiters.push_back(waiter); }
+            void await_suspend(std::coroutine_handle<> waiter) {
+                if (state->abandoned) {
+                    waiter.destroy();
+                } else {
+                    state->waiters.push_back(waiter);
+                }
+            }
             T await_resume() {
                 if (state->error) {
                     state->observed = true;
