@@ -1,0 +1,65 @@
+#include "GameApplication.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DesktopApplication.h"
+#include "engine/platform/FileResources.h"
+#include "engine/platform/SdlScreen.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/SkeinConsoleLogger.h"
+#include "engine/platform/SqliteStoredSettings.h"
+#include "engine/platform/SystemConsole.h"
+#include "engine/platform/UserFiles.h"
+#include "scenes/GameScenes.h"
+#include "skeinworks/client/data/Platform.h"
+
+int GameApplication::Run(const Options& options) {
+    engine::Services::SetConsole(
+        std::make_shared<engine::SystemConsole>(engine::UserFiles::LogFile()));
+    Skein::Platform::Instance().logger = std::make_shared<engine::SkeinConsoleLogger>();
+
+    std::string error;
+    auto window = engine::SdlWindow::Open({.hidden = options.hiddenWindow}, error);
+    if (!window) {
+        engine::Services::Console().Error(error);
+        engine::Services::Reset();
+        return 1;
+    }
+    engine::Services::SetStoredSettings(
+        std::make_shared<engine::SqliteStoredSettings>(engine::UserFiles::SettingsDatabase()));
+    engine::Services::SetResources(std::make_shared<engine::FileResources>(
+        engine::FileResources::BesideExecutable()));
+    auto application = std::make_shared<engine::DesktopApplication>();
+    engine::Services::SetApplication(application);
+    auto screen = std::make_shared<engine::SdlScreen>();
+    screen->AttachWindow(window->native());
+    engine::Services::SetScreen(screen);
+
+    engine::Engine& engine = engine::Engine::Instance();
+    engine.Reset(std::make_shared<engine::SteadyClock>());
+    engine.hooks.pollEvents = [&window, &screen] {
+        window->PollEvents();
+        engine::Screen::Set(screen->Width(), screen->Height(), screen->Dpi());
+    };
+    engine.hooks.render = [&window] { window->Present(); };
+    engine::SceneManager::SetBuildList(GameScenes::BuildList());
+    engine::SceneManager::LoadScene(0);
+
+    while (!window->CloseRequested() && !application->QuitRequested() &&
+           (options.maxFrames == 0 || engine::Time::frameCount() < options.maxFrames)) {
+        engine.Frame();
+    }
+
+    // Every object goes while the services it may use on the way out are still there.
+    engine.Reset(std::make_shared<engine::SteadyClock>());
+    engine::Services::StoredSettings().Save();
+    window.reset();
+    engine::Services::Reset();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "GameApplication.h"
+
+int main() { return GameApplication::Run({}); }

@@ -1,0 +1,152 @@
+#include "FileResources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+bool IsResourcePath(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view piece = path.substr(start, end - start);
+        if (piece.empty() || piece == "." || piece == "..") {
+            return false;
+        }
+        if (end == path.size()) {
+            return true;
+        }
+        start = end + 1;
+    }
+}
+
+std::string Quoted(std::string_view path) {
+    return "\"" + std::string(path) + "\"";
+}
+
+std::string NotAPath(std::string_view kind, std::string_view path) {
+    return std::string(kind) + " resource " + Quoted(path) +
+           " is not a resource path (folders and name, each other than \".\" and \"..\", "
+           "joined by '/')";
+}
+
+// The whole file, or an error text with the system's reason.
+LoadResult<std::string> ReadFile(const std::filesystem::path& file, std::string_view path) {
+    const auto fail = [&] {
+        return LoadResult<std::string>::Failure("cannot read text resource " + Quoted(path) + " (" +
+                                                file.string() + "): " + std::strerror(errno));
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"),
+                                                                 &std::fclose);
+    if (!stream) {
+        return fail();
+    }
+    std::string text;
+    char buffer[16384];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
+        text.append(buffer, count);
+    }
+    if (std::ferror(stream.get())) {
+        return fail();
+    }
+    return LoadResult<std::string>::Success(std::move(text));
+}
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+RgbaImage CopyPixels(SDL_Surface* surface) {
+    RgbaImage image;
+    image.width = surface->w;
+    image.height = surface->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * 4;
+    image.bytes.resize(rowBytes * static_cast<std::size_t>(surface->h));
+    SDL_LockSurface(surface);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int row = 0; row < surface->h; ++row) {
+        std::memcpy(image.bytes.data() + rowBytes * static_cast<std::size_t>(row),
+                    pixels + static_cast<std::ptrdiff_t>(row) * surface->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(surface);
+    return image;
+}
+
+}  // namespace
+
+std::filesystem::path FileResources::BesideExecutable() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("assets") : executable.parent_path() / "assets";
+}
+
+FileResources::FileResources(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path FileResources::FileFor(std::string_view path,
+                                             std::string_view extension) const {
+    std::filesystem::path file = root_ / path;
+    file += extension;
+    return file;
+}
+
+LoadResult<std::string> FileResources::LoadText(std::string_view path) const {
+    if (!IsResourcePath(path)) {
+        return LoadResult<std::string>::Failure(NotAPath("text", path));
+    }
+    std::string lookedFor;
+    for (const std::string_view extension : kTextExtensions) {
+        const std::filesystem::path file = FileFor(path, extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return ReadFile(file, path);
+        }
+        lookedFor += (lookedFor.empty() ? "" : ", ") + file.string();
+    }
+    return LoadResult<std::string>::Failure("no text resource " + Quoted(path) + " (looked for " +
+                                            lookedFor + ")");
+}
+
+LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {
+    if (!IsResourcePath(path)) {
+        return LoadResult<RgbaImage>::Failure(NotAPath("image", path));
+    }
+    const std::filesystem::path file = FileFor(path, kImageExtension);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return LoadResult<RgbaImage>::Failure("no image resource " + Quoted(path) +
+                                              " (looked for " + file.string() + ")");
+    }
+    const auto fail = [&] {
+        return LoadResult<RgbaImage>::Failure("cannot read image resource " + Quoted(path) + " (" +
+                                              file.string() + "): " + SDL_GetError());
+    };
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) {
+        return fail();
+    }
+    SurfacePointer decoded(IMG_LoadPNG_RW(stream), &SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!decoded) {
+        return fail();
+    }
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        // A plain conversion: no blending, a colour key becomes alpha 0.
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) {
+            return fail();
+        }
+    }
+    return LoadResult<RgbaImage>::Success(CopyPixels(decoded.get()));
+}
+
+}  // namespace engine

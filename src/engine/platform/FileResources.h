@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+#include "IResources.h"
+
+namespace engine {
+
+// Resources as files under a root folder: the text resource "a/b" is the first of
+// "<root>/a/b.txt" and "<root>/a/b.tsv" that exists, the image "a/b" is "<root>/a/b.png"
+// (read as PNG only). Names are case-sensitive. A path is refused unless it is relative and
+// its pieces are names other than "." and "..", so content text cannot reach files outside
+// the root.
+class FileResources final : public IResources {
+public:
+    static constexpr std::array<std::string_view, 2> kTextExtensions = {".txt", ".tsv"};
+    static constexpr std::string_view kImageExtension = ".png";
+
+    // The folder "assets" beside the running executable.
+    static std::filesystem::path BesideExecutable();
+
+    explicit FileResources(std::filesystem::path root);
+
+    LoadResult<std::string> LoadText(std::string_view path) const override;
+    LoadResult<RgbaImage> LoadImage(std::string_view path) const override;
+
+private:
+    std::filesystem::path FileFor(std::string_view path, std::string_view extension) const;
+
+    std::filesystem::path root_;
+};
+
+}  // namespace engine

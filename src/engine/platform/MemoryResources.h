@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "IResources.h"
+
+namespace engine {
+
+// Resources for tests: texts and images added by the test, by path.
+class MemoryResources final : public IResources {
+public:
+    void AddText(std::string path, std::string text);
+    void AddImage(std::string path, RgbaImage image);
+
+    LoadResult<std::string> LoadText(std::string_view path) const override;
+    LoadResult<RgbaImage> LoadImage(std::string_view path) const override;
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::map<std::string, RgbaImage, std::less<>> images_;
+};
+
+}  // namespace engine

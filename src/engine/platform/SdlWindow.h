@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// The game's window with an OpenGL 3.3 core context, on SDL. It reports the pointer to Input
+// each time events are polled (in drawable pixels, SDL's y axis flipped so the origin is at
+// the bottom left) and presents each frame at the display's rate.
+class SdlWindow {
+public:
+    struct Options {
+        std::string title = "Tintwave";
+        int width = 1280;
+        int height = 720;
+        bool hidden = false;
+    };
+
+    // The window, or nullptr with `error` set when SDL or OpenGL cannot provide it.
+    static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* native() const { return window_; }
+    void PollEvents();
+    bool CloseRequested() const { return closeRequested_; }
+    // Shows the frame drawn so far and starts the next one from the clear colour.
+    void Present();
+
+private:
+    SdlWindow(SDL_Window* window, void* context);
+
+    SDL_Window* window_;
+    void* context_;
+    bool closeRequested_ = false;
+};
+
+}  // namespace engine

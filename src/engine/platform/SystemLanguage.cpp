@@ -1,0 +1,14 @@
+#include "SystemLanguage.h"
+
+namespace engine {
+
+std::string_view SystemLanguageName(SystemLanguage language) {
+    for (const auto& [name, member] : Skein::EnumInfo<SystemLanguage>::kMembers) {
+        if (member == language) {
+            return name;
+        }
+    }
+    return "Unknown";
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+
+// The game's scenes in build order: 0 "Intro" (the main menu, where the run-long objects
+// live), 1 "game" (the board), 2 "LevelSelector". The application opens index 0.
+class GameScenes {
+public:
+    static constexpr const char* kIntro = "Intro";
+    static constexpr const char* kGame = "game";
+    static constexpr const char* kLevelSelector = "LevelSelector";
+
+    static std::vector<engine::SceneDefinition> BuildList();
+
+    // The run-long object, created in "Intro": its keep-alive component comes first, so
+    // that a copy met when "Intro" is loaded again goes before any of its other components
+    // does any work.
+    static void BuildKeptObject();
+
+    static void BuildIntro();
+    static void BuildGame();
+    static void BuildLevelSelector();
+};

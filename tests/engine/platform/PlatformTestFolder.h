@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/MemoryConsole.h"
+#include "engine/platform/Services.h"
+
+namespace engine {
+
+// A fresh temporary folder standing in for the player's home: XDG_DATA_HOME and
+// XDG_STATE_HOME point into it for the test's duration (so no test touches the player's real
+// files), and a memory console is installed. Everything is put back afterwards.
+class PlatformTestFolder : public testing::Test {
+protected:
+    PlatformTestFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tintwave-test-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        SetVariable("XDG_DATA_HOME", (folder_ / "data").string());
+        SetVariable("XDG_STATE_HOME", (folder_ / "state").string());
+        Services::SetConsole(console_);
+    }
+
+    ~PlatformTestFolder() override {
+        Services::Reset();
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // Sets an environment variable until the test ends.
+    void SetVariable(const std::string& name, const std::string& value) {
+        Remember(name);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    void UnsetVariable(const std::string& name) {
+        Remember(name);
+        unsetenv(name.c_str());
+    }
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    MemoryConsole& Console() { return *console_; }
+
+private:
+    void Remember(const std::string& name) {
+        if (saved_.count(name) == 0) {
+            const char* value = std::getenv(name.c_str());
+            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+        }
+    }
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::optional<std::string>> saved_;
+    std::shared_ptr<MemoryConsole> console_ = std::make_shared<MemoryConsole>();
+};
+
+}  // namespace engine
