@@ -48,8 +48,8 @@ void Vars::SetPostTutorialSpin(bool sent) { Write(TutorialDataPaths::POST_TUTORI
 std::shared_ptr<std::vector<engine::Color>> Vars::colorsList() {
     return Read<std::shared_ptr<std::vector<engine::Color>>>(RuntimeGameDataPaths::COLOR_LIST);
 }
-void Vars::SetColorsList(const std::shared_ptr<std::vector<engine::Color>>& colors) {
-    Write(RuntimeGameDataPaths::COLOR_LIST, colors);
+void Vars::SetColorsList(const std::shared_ptr<std::vector<engine::Color>>& palette) {
+    Write(RuntimeGameDataPaths::COLOR_LIST, palette);
 }
 engine::Color Vars::colorSelected() { return Read<engine::Color>(RuntimeGameDataPaths::COLOR_SELECTED); }
 void Vars::SetColorSelected(const engine::Color& color) {

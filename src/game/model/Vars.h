@@ -47,7 +47,7 @@ public:
     static bool PostTutorialSpin();
     static void SetPostTutorialSpin(bool sent);
     static std::shared_ptr<std::vector<engine::Color>> colorsList();
-    static void SetColorsList(const std::shared_ptr<std::vector<engine::Color>>& colors);
+    static void SetColorsList(const std::shared_ptr<std::vector<engine::Color>>& palette);
     static engine::Color colorSelected();
     static void SetColorSelected(const engine::Color& color);
     static int Score();
