@@ -22,10 +22,16 @@ public:
     };
 
     V* Find(std::string_view key) {
+        if (entries_.empty()) {
+            return nullptr;  // most nodes have no links: skip hashing the key
+        }
         auto found = index_.find(key);
         return found == index_.end() ? nullptr : &found->second->value;
     }
     const V* Find(std::string_view key) const {
+        if (entries_.empty()) {
+            return nullptr;
+        }
         auto found = index_.find(key);
         return found == index_.end() ? nullptr : &found->second->value;
     }
