@@ -107,11 +107,25 @@ ControlsType Vars::Controls() { return Read<ControlsType>(ControlsDataPaths::CON
 void Vars::SetControls(ControlsType controls) { Write(ControlsDataPaths::CONTROLS_TYPE, controls); }
 double Vars::GameCurrentTime() { return engine::Time::time() - GameStartTime(); }
 
+std::shared_ptr<std::map<int, std::shared_ptr<LevelInfoVO>>> Vars::LevelList() {
+    return Read<std::shared_ptr<std::map<int, std::shared_ptr<LevelInfoVO>>>>(
+        RuntimeGameDataPaths::LEVEL_LIST);
+}
+void Vars::SetLevelList(
+    const std::shared_ptr<std::map<int, std::shared_ptr<LevelInfoVO>>>& levels) {
+    Write(RuntimeGameDataPaths::LEVEL_LIST, levels);
+}
 ::BoardDimensions Vars::BoardDimensions() {
     return Read<::BoardDimensions>(RuntimeGameDataPaths::DIMENSIONS);
 }
 void Vars::SetBoardDimensions(const ::BoardDimensions& dimensions) {
     Write(RuntimeGameDataPaths::DIMENSIONS, dimensions);
+}
+std::shared_ptr<LevelInfoVO> Vars::LevelInfo() {
+    return Read<std::shared_ptr<LevelInfoVO>>(LevelDataPaths::INFO);
+}
+void Vars::SetLevelInfo(const std::shared_ptr<LevelInfoVO>& info) {
+    Skein::DataStore::Instance().SetAndExpand(LevelDataPaths::INFO, info, false, -1);
 }
 bool Vars::IsOptionsOpen() { return Read<bool>(UIDataPaths::OPTIONS_OPEN); }
 void Vars::SetIsOptionsOpen(bool open) { Write(UIDataPaths::OPTIONS_OPEN, open); }

@@ -12,6 +12,7 @@
 #include "ControlsDataPaths.h"
 #include "ControlsType.h"
 #include "LevelDataPaths.h"
+#include "LevelInfoVO.h"
 #include "MusicDataPaths.h"
 #include "OptionsMenu.h"
 #include "SpotData.h"
@@ -88,8 +89,16 @@ public:
     // Seconds of game time: the engine's time since start-up minus GameStartTime.
     static double GameCurrentTime();
     static bool IsNewUser();
+    // Level number -> entry; nothing in the game fills it.
+    static std::shared_ptr<std::map<int, std::shared_ptr<LevelInfoVO>>> LevelList();
+    static void SetLevelList(
+        const std::shared_ptr<std::map<int, std::shared_ptr<LevelInfoVO>>>& levels);
     static ::BoardDimensions BoardDimensions();
     static void SetBoardDimensions(const ::BoardDimensions& dimensions);
+    // The entry of the level in play. The write expands it into "level.info.<member>" in one
+    // batch of notifications, replacing what the previous entry left there.
+    static std::shared_ptr<LevelInfoVO> LevelInfo();
+    static void SetLevelInfo(const std::shared_ptr<LevelInfoVO>& info);
     static bool IsOptionsOpen();
     static void SetIsOptionsOpen(bool open);
     static ::OptionsMenu OptionsMenu();
