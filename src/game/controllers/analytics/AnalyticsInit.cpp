@@ -1,0 +1,7 @@
+#include "AnalyticsInit.h"
+
+#include "AnalyticsWrapper.h"
+
+void AnalyticsInit::Start() {
+    AnalyticsWrapper::InitializeAnalyticsWithConsent();
+}

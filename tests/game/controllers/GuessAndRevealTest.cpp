@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "RulesTestSupport.h"
+
+namespace {
+
+using Rules::RulesTest;
+
+// The wave intervals with the single-precision constants widened to double.
+constexpr double kFirstShrinking = 0.18400000035762787;
+constexpr double kMinimum = 0.01600000075995922;
+constexpr double kReduction = 0.8999999761581421;
+
+class Guesses : public RulesTest {};
+
+TEST_F(Guesses, PositionsAndSpotsThatCannotBeGuessedAreInvalid) {
+    Build({"rg.", "rrb"});
+    Select('r');
+    State(0, 0).isRevealed = true;
+    State(0, 2).isRevealed = true;  // empty
+    State(1, 0).isRevealed = true;
+    State(1, 0).showColor = true;
+    State(1, 0).showColorTime = -1;  // shown already
+    struct Case {
+        int row;
+        int col;
+        GuessResult expected;
+    };
+    for (const Case& c : std::vector<Case>{{-1, 0, GuessResult::Invalid},
+                                           {0, -1, GuessResult::Invalid},
+                                           {2, 0, GuessResult::Invalid},
+                                           {0, 3, GuessResult::Invalid},
+                                           {0, 2, GuessResult::Invalid},
+                                           {1, 1, GuessResult::Invalid},
+                                           {1, 0, GuessResult::Invalid}}) {
+        EXPECT_EQ(BoardController::GuessSpot(c.row, c.col), c.expected) << c.row << "," << c.col;
+    }
+    EXPECT_TRUE(BoardController::currentReveals.empty());
+    EXPECT_FALSE(State(1, 1).isRevealed);
+}
+
+TEST_F(Guesses, AWrongColourChangesNothingAndAScheduledColourCanStillBeGuessed) {
+    Build({"rr", "rr"});
+    UncoverAll();
+    Select('g');
+    EXPECT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Incorrect);
+    EXPECT_FALSE(State(0, 0).showColor);
+    EXPECT_TRUE(Vars::SpotStates() != nullptr);
+
+    Select('r');
+    State(1, 1).showColor = true;
+    State(1, 1).showColorTime = Vars::GameCurrentTime();  // due exactly now
+    EXPECT_EQ(BoardController::GuessSpot(1, 1), GuessResult::Correct);
+}
+
+TEST_F(Guesses, ALoneSpotIsColouredAtOnceAndTrackedForItsTail) {
+    Build({"gggg", "grgg", "gggg"});
+    State(1, 1).isRevealed = true;
+    Select('r');
+    std::vector<std::string> events;
+    SpotRevealTracker::SpotRevealedStarted.Add([&] { events.push_back("started"); });
+    SpotRevealTracker::SpotRevealedComplete.Add([&] { events.push_back("complete"); });
+    Frame(0.5);
+    const double s = Vars::GameCurrentTime();
+    ASSERT_EQ(BoardController::GuessSpot(1, 1), GuessResult::Correct);
+    EXPECT_TRUE(State(1, 1).showColor);
+    EXPECT_EQ(State(1, 1).showColorTime, s);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_TRUE(State(r, c).isRevealed) << r << "," << c;
+        }
+    }
+    EXPECT_FALSE(State(1, 3).isRevealed);
+    EXPECT_TRUE(BoardController::currentReveals.empty()) << "the flood ended within the guess";
+    EXPECT_EQ(events, std::vector<std::string>{"started"});
+    Frame(0.7);
+    EXPECT_EQ(events, std::vector<std::string>{"started"}) << "tracked for 0.8 s";
+    Frame(0.2);
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "complete"}));
+}
+
+TEST_F(Guesses, ARowOfThreeFloodsInWavesAndKeepsItsTail) {
+    Build({"ggggg", "grrrg", "ggggg"});
+    State(1, 1).isRevealed = true;
+    Select('r');
+    Frame(0.25);
+    const double s = Vars::GameCurrentTime();
+    ASSERT_EQ(BoardController::GuessSpot(1, 1), GuessResult::Correct);
+    const double wave1 = (s + kFirstShrinking) + kMinimum;
+    const double wave2 = (wave1 + kFirstShrinking * kReduction) + kMinimum;
+    const double wave3 = (wave2 + kFirstShrinking * kReduction * kReduction) + kMinimum;
+    EXPECT_EQ(State(1, 1).showColorTime, s);
+    EXPECT_EQ(State(1, 2).showColorTime, wave1);
+    EXPECT_EQ(State(1, 3).showColorTime, wave2);
+    EXPECT_NEAR(wave1 - s, 0.2, 1e-7);
+    EXPECT_NEAR(wave2 - s, 0.3816, 1e-6);
+    EXPECT_NEAR(wave3 - s, 0.54664, 1e-6);
+    EXPECT_TRUE(State(2, 4).isRevealed) << "the third spot uncovered its block";
+    EXPECT_FALSE(State(0, 0).showColor);
+
+    bool complete = false;
+    SpotRevealTracker::SpotRevealedComplete.Add([&] { complete = true; });
+    // The tail ends 0.6 s after the wave that never came, about s + 1.14664.
+    Frame(1.1);
+    EXPECT_FALSE(complete);
+    Frame(0.1);
+    EXPECT_TRUE(complete);
+}
+
+TEST_F(Guesses, RegionsTouchingAtACornerAreOneRegion) {
+    Build({"rg", "gr"});
+    State(0, 0).isRevealed = true;
+    Select('r');
+    ASSERT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
+    EXPECT_TRUE(State(1, 1).showColor);
+    EXPECT_FALSE(State(0, 1).showColor);
+}
+
+TEST_F(Guesses, ARegionLargerThanTheFrameBudgetKeepsItsScheduleOverSeveralFrames) {
+    const int size = 101;
+    Build(std::vector<std::string>(size, std::string(size, 'b')));
+    const int centre = size / 2;
+    State(centre, centre).isRevealed = true;
+    Select('b');
+    const double s = Vars::GameCurrentTime();
+    ASSERT_EQ(BoardController::GuessSpot(centre, centre), GuessResult::Correct);
+    // Waves 0..31 (63 x 63 spots) fit in the first frame, 32..44 in the second, 45..50 in
+    // the third.
+    std::vector<int> steps{BoardController::currentReveals.at(0)->currentStep};
+    Frame();
+    steps.push_back(BoardController::currentReveals.at(0)->currentStep);
+    Frame();
+    EXPECT_TRUE(BoardController::currentReveals.empty());
+    EXPECT_EQ(steps, (std::vector<int>{32, 45}));
+
+    std::vector<double> waveTimes{s};
+    double delay = kFirstShrinking;
+    for (int k = 1; k <= centre; ++k) {
+        waveTimes.push_back((waveTimes.back() + delay) + kMinimum);
+        delay *= kReduction;
+    }
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const int ring = std::max(std::abs(r - centre), std::abs(c - centre));
+            ASSERT_EQ(State(r, c).showColorTime, waveTimes[static_cast<std::size_t>(ring)])
+                << r << "," << c;
+        }
+    }
+    EXPECT_TRUE(BoardController::GetIsComplete());
+}
+
+TEST_F(Guesses, ASecondGuessPullsLaterWavesForward) {
+    Build({"rrrrrrr"});
+    UncoverAll();
+    Select('r');
+    const double s = Vars::GameCurrentTime();
+    ASSERT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
+    const double farBefore = State(0, 6).showColorTime;
+    ASSERT_GT(farBefore, s + 0.9);
+    // Scheduled but not shown yet: it can be guessed again, and floods from there. The loop
+    // is still waiting for the end of the frame, so it takes the new reveal up then.
+    ASSERT_EQ(BoardController::GuessSpot(0, 5), GuessResult::Correct);
+    Frame();
+    EXPECT_EQ(State(0, 5).showColorTime, s);
+    EXPECT_EQ(State(0, 6).showColorTime, (s + kFirstShrinking) + kMinimum);
+    EXPECT_LT(State(0, 4).showColorTime, farBefore);
+    EXPECT_EQ(State(0, 1).showColorTime, (s + kFirstShrinking) + kMinimum) << "earlier times stay";
+}
+
+TEST_F(Guesses, TheFirstGuessesAfterTheTutorialAreReportedOnce) {
+    Build({"rg", "gg"});
+    UncoverAll();
+    Select('r');
+    Vars::SetPostTutorialSelect(false);
+    Vars::SetPostTutorialReveal(false);
+    analytics->ClearCalls();
+    const std::string event = "LogEvent post_tutorial_reveal [completed:text=true]";
+    EXPECT_EQ(BoardController::GuessSpot(5, 5), GuessResult::Invalid);
+    EXPECT_EQ(analytics->Calls(), std::vector<std::string>{event}) << "even an invalid guess";
+    EXPECT_TRUE(Vars::PostTutorialSelect());
+    EXPECT_EQ(BoardController::GuessSpot(0, 1), GuessResult::Incorrect);
+    EXPECT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
+    EXPECT_EQ(analytics->Calls(), (std::vector<std::string>{event, event}));
+    EXPECT_TRUE(Vars::PostTutorialReveal());
+    EXPECT_EQ(BoardController::GuessSpot(1, 1), GuessResult::Incorrect);
+    EXPECT_EQ(analytics->Calls().size(), 2u);
+}
+
+TEST_F(Guesses, CorrectGuessesMoveTheTutorialOnAndFinishIt) {
+    Build({"rrg", "ggg"});
+    UncoverAll();
+    Select('r');
+    Vars::SetCurrentTutorialStep(TutorialSteps::clickspot);
+    ASSERT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
+    EXPECT_EQ(Vars::CurrentTutorialStep(), TutorialSteps::spotsdiscovered);
+    Select('g');
+    ASSERT_EQ(BoardController::GuessSpot(1, 1), GuessResult::Correct);
+    EXPECT_EQ(Vars::CurrentTutorialStep(), TutorialSteps::complete);
+    const auto calls = analytics->Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LogEvent tutorial_3_5 completed"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LogEvent tutorial_4_5 completed"), calls.end());
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "RulesTestSupport.h"
+#include "game/model/Highlight.h"
+#include "engine/core/Time.h"
+#include "game/model/LevelDataPaths.h"
+
+namespace {
+
+using Rules::RulesTest;
+
+struct Figures {
+    int current;
+    int other;
+    HintType hint;
+    bool operator==(const Figures&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Figures& f) {
+    return out << "(" << f.current << ", " << f.other << ", " << static_cast<int>(f.hint) << ")";
+}
+
+class Hints : public RulesTest {
+protected:
+    Figures At(int row, int col) {
+        const SpotState& s = State(row, col);
+        return {s.currentColorNeighbors, s.otherColoredNeighbors, s.hint};
+    }
+    void Hide(int row, int col) { State(row, col).isRevealed = true; }
+};
+
+TEST_F(Hints, CountsFollowTheSelectedColour) {
+    Build({"ggg", "grg", "ggg"});
+    Hide(1, 1);
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {2, 2}, {1, 0}}) {
+        EXPECT_EQ(At(r, c), (Figures{1, 0, HintType::All})) << r << "," << c;
+    }
+    EXPECT_EQ(At(1, 1), (Figures{0, 0, HintType::None})) << "a spot does not count itself";
+    BoardController::ShowHintsForColor(Rules::Palette().at('g'));
+    EXPECT_EQ(At(0, 0), (Figures{0, 1, HintType::None}));
+}
+
+TEST_F(Hints, SomeAllAndEmptySpotsAmongTheHiddenNeighbours) {
+    Build({"rrb", "g..", "ggg"});
+    Hide(0, 0);
+    Hide(0, 1);
+    Hide(0, 2);
+    Hide(1, 1);  // an uncovered empty spot is hidden for the counts
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    EXPECT_EQ(At(1, 0), (Figures{2, 1, HintType::Some}));
+    EXPECT_EQ(At(2, 2), (Figures{0, 1, HintType::None}));
+    EXPECT_EQ(At(1, 2), (Figures{1, 2, HintType::Some}));
+    State(0, 1).showColor = true;  // coloured: no longer hidden
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    EXPECT_EQ(At(1, 0), (Figures{1, 1, HintType::Some}));
+}
+
+TEST_F(Hints, BoardsOneSpotWideOrHighCountNothing) {
+    for (const auto& rows : std::vector<std::vector<std::string>>{{"rrrrr"}, {"r", "r", "r", "r", "r"}}) {
+        Build(rows);
+        UncoverAll();
+        BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+        for (const auto& row : *Vars::SpotStates()) {
+            for (const auto& state : row) {
+                EXPECT_EQ(state->currentColorNeighbors + state->otherColoredNeighbors, 0);
+                EXPECT_EQ(state->hint, HintType::None);
+            }
+        }
+    }
+}
+
+class Progress : public RulesTest {};
+
+TEST_F(Progress, GuessesAreSavedAsTextAndReadBack) {
+    EXPECT_EQ(BoardController::SerializedClickedSpots({3, 4, 10, 2}), "3,4,10,2");
+    EXPECT_EQ(BoardController::SerializedClickedSpots({-1, 5}), "-1,5");
+    EXPECT_EQ(BoardController::SerializedClickedSpots({}), "");
+    struct Case {
+        std::string text;
+        std::vector<std::int32_t> numbers;
+        bool damaged;
+    };
+    for (const Case& c : std::vector<Case>{{"3,4,10,2", {3, 4, 10, 2}, false},
+                                           {"3,4,10", {3, 4}, false},
+                                           {"5", {}, false},
+                                           {"", {}, false},
+                                           {" 3 ,+4", {3, 4}, false},
+                                           {"3,,4", {}, true},
+                                           {"3,x", {}, true},
+                                           {"1,99999999999", {}, true}}) {
+        bool damaged = false;
+        EXPECT_EQ(BoardController::DeserializeClickedSpots(c.text, &damaged), c.numbers) << c.text;
+        EXPECT_EQ(damaged, c.damaged) << c.text;
+    }
+}
+
+TEST_F(Progress, EachCorrectGuessIsAppended) {
+    Build({"rrrrrrrrrrrr", "rrrrrrrrrrrr", "rrrrrrrrrrrr"});
+    UncoverAll();
+    Select('r');
+    // A wide board so the flood of the first guess is still scheduled ahead of the second.
+    ASSERT_EQ(BoardController::GuessSpot(2, 7), GuessResult::Correct);
+    ASSERT_EQ(BoardController::GuessSpot(0, 11), GuessResult::Correct);
+    ASSERT_EQ(BoardController::GuessSpot(0, 11), GuessResult::Correct) << "again, still scheduled";
+    EXPECT_EQ(Skein::DataStore::Instance().Get<std::string>(LevelDataPaths::LEVEL_PROGRESS),
+              "2,7,0,11,0,11");
+}
+
+TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
+    StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS, "");
+    StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS_ID, "");
+    const std::vector<std::string> picture = {"rrgg", "rrgg", "bbbb"};
+    Build(picture);
+    UncoverAll();
+    Select('r');
+    ASSERT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
+    Select('b');
+    ASSERT_EQ(BoardController::GuessSpot(2, 3), GuessResult::Correct);
+    BoardController::SaveLevelProgressID(1);
+    // The second reveal is computed at the end of the frame; the loop then ends.
+    Frame();
+    Frame();
+    ASSERT_FALSE(BoardController::processingFrames);
+    std::vector<double> before;
+    for (const auto& row : *Vars::SpotStates()) {
+        for (const auto& state : row) {
+            before.push_back(state->showColor ? state->showColorTime : -1);
+        }
+    }
+
+    // A restart: a new run over the same stored settings.
+    StoredVariable::ForgetAllForTests();
+    Skein::DataStore::Instance().Clear();
+    BoardController::ResetForTests();
+    StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS, "");
+    StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS_ID, "");
+    EXPECT_EQ(Skein::DataStore::Instance().Get<int>(LevelDataPaths::LEVEL_PROGRESS_ID), 1);
+    Build(picture);
+    Vars::SetGameStartTime(engine::Time::time());
+    BoardController::RestoreClickedSpots();
+    Frame();
+    std::vector<double> after;
+    for (const auto& row : *Vars::SpotStates()) {
+        for (const auto& state : row) {
+            after.push_back(state->showColor ? state->showColorTime : -1);
+        }
+    }
+    // Both replayed reveals start at game time 0 of the new run.
+    std::vector<double> expected = before;
+    for (double& t : expected) {
+        t = t < 0 ? -1 : t - before[0];
+    }
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(BoardController::clickedSpots, (std::vector<std::int32_t>{0, 0, 2, 3}));
+}
+
+TEST_F(Progress, DamagedProgressIsDiscardedOrCleanedWithAWarning) {
+    Build({"rr", "rr"});
+    auto& store = Skein::DataStore::Instance();
+    store.Set(LevelDataPaths::LEVEL_PROGRESS, "0,1,x,2");
+    BoardController::RestoreClickedSpots();
+    EXPECT_TRUE(BoardController::clickedSpots.empty());
+    EXPECT_EQ(store.Get<std::string>(LevelDataPaths::LEVEL_PROGRESS), "");
+    EXPECT_FALSE(State(0, 1).showColor);
+
+    store.Set(LevelDataPaths::LEVEL_PROGRESS, "0,1,7,7,1,0");
+    BoardController::RestoreClickedSpots();
+    EXPECT_EQ(BoardController::clickedSpots, (std::vector<std::int32_t>{0, 1, 1, 0}));
+    EXPECT_EQ(store.Get<std::string>(LevelDataPaths::LEVEL_PROGRESS), "0,1,1,0");
+    EXPECT_TRUE(State(0, 1).showColor);
+    EXPECT_EQ(console->Lines().size(), 2u) << "one warning per damage";
+}
+
+TEST_F(Progress, StartHighlightsCircleTheStartSpotInReadingOrder) {
+    Build({"rgg", ".gg"});
+    auto grid = Vars::SpotStates();
+    BoardController::SetCorrect(*Vars::Board()->spots[0][0], 0, *Vars::Board(), *grid);
+    Frame(0.5);
+    const double t = Vars::GameCurrentTime();
+    BoardController::SelectSpot(Vars::Board()->spots[0][0]);
+    const auto highlights = Skein::DataStore::Instance().Get<std::shared_ptr<std::vector<Highlight>>>(
+        "game.highlights");
+    const double step = 0.10000000149011612;
+    EXPECT_EQ(*highlights, (std::vector<Highlight>{{0, 1, t}, {1, 1, t + step}}));
+    EXPECT_EQ(Skein::DataStore::Instance().GetElementIds("game.selected_spot"),
+              (std::vector<std::string>{"isEmpty", "color", "row", "col"}));
+}
+
+}  // namespace
