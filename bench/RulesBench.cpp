@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/MemoryConsole.h"
+#include "engine/platform/Services.h"
+#include "game/controllers/BoardController.h"
+#include "game/controllers/SpotRevealTracker.h"
+#include "game/model/Vars.h"
+#include "skeinworks/client/data/DataStore.h"
+
+namespace {
+
+const engine::Color kBlue{0.1f, 0.3f, 0.9f, 1};
+const engine::Color kRed{0.9f, 0.2f, 0.1f, 1};
+
+// A square board in two colours: blue everywhere but a red diagonal band, every spot
+// uncovered and none coloured, stored as the level in play.
+void StoreBoard(int size) {
+    auto board = std::make_shared<BoardState>();
+    board->spots.assign(static_cast<std::size_t>(size), {});
+    auto grid = std::make_shared<SpotStateGrid>(static_cast<std::size_t>(size));
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            auto spot = std::make_shared<SpotData>();
+            spot->row = r;
+            spot->col = c;
+            spot->color = (r + c) % 97 == 0 ? kRed : kBlue;
+            board->spots[static_cast<std::size_t>(r)].push_back(spot);
+            auto state = std::make_shared<SpotState>();
+            state->isRevealed = true;
+            (*grid)[static_cast<std::size_t>(r)].push_back(state);
+        }
+    }
+    Vars::SetBoard(board);
+    Vars::SetSpotStates(grid);
+}
+
+void Prepare() {
+    static const bool once = [] {
+        engine::Services::SetConsole(std::make_shared<engine::MemoryConsole>());
+        return true;
+    }();
+    (void)once;
+    engine::Engine::Instance().Reset(std::make_shared<engine::ManualClock>());
+    Skein::DataStore::Instance().Clear();
+    BoardController::ResetForTests();
+    SpotRevealTracker::ResetForTests();
+    Vars::SetCurrentTutorialStep(TutorialSteps::complete);
+    Vars::SetPostTutorialSelect(true);
+    Vars::SetPostTutorialReveal(true);
+    Vars::SetColorSelected(kBlue);
+}
+
+// The first frame of a large flood: up to 4096 spots of waves, the grid stored again, and
+// the neighbour counts and hints of the whole board.
+void RevealFrame(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Prepare();
+    for (auto _ : state) {
+        state.PauseTiming();
+        StoreBoard(size);
+        BoardController::ResetForTests();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BoardController::GuessSpot(size / 2, size / 2 + 1));
+    }
+}
+BENCHMARK(RevealFrame)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void NeighbourCounts(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Prepare();
+    StoreBoard(size);
+    for (auto _ : state) {
+        BoardController::ShowHintsForColor(kBlue);
+    }
+}
+BENCHMARK(NeighbourCounts)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The completion check over a board that is complete: every spot is visited.
+void CompletionCheck(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Prepare();
+    StoreBoard(size);
+    for (auto& row : *Vars::SpotStates()) {
+        for (auto& spot : row) {
+            spot->showColor = true;
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BoardController::GetIsComplete());
+    }
+}
+BENCHMARK(CompletionCheck)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+}  // namespace
