@@ -202,3 +202,32 @@ TEST_F(Guesses, CorrectGuessesMoveTheTutorialOnAndFinishIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Guesses, AFailureInsideTheRevealLoopIsLoggedAndLaterGuessesStillReveal) {
+    // A region larger than one frame's budget, so the loop publishes the growing area.
+    Build(std::vector<std::string>(70, std::string(70, 'b')));
+    UncoverAll();
+    Select('b');
+    const engine::EventHandle failing =
+        SpotRevealTracker::SpotRevealedStarted.Add([] { throw std::runtime_error("camera broke"); });
+    ASSERT_EQ(BoardController::GuessSpot(35, 35), GuessResult::Correct);
+    EXPECT_FALSE(BoardController::processingFrames) << "the loop was left idle";
+    EXPECT_TRUE(BoardController::currentReveals.empty());
+    bool logged = false;
+    for (const auto& line : console->Lines()) {
+        logged = logged || line.message.find("camera broke") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+
+    SpotRevealTracker::SpotRevealedStarted.Remove(failing);
+    ASSERT_EQ(BoardController::GuessSpot(0, 69), GuessResult::Correct);
+    EXPECT_TRUE(BoardController::processingFrames) << "a new loop runs";
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(BoardController::GetIsComplete());
+}
+
+}  // namespace
