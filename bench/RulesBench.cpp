@@ -53,21 +53,44 @@ void Prepare() {
     Vars::SetColorSelected(kBlue);
 }
 
-// The first frame of a large flood: up to 4096 spots of waves, the grid stored again, and
-// the neighbour counts and hints of the whole board.
+// A board as the level build leaves it: stored, with its hints for the selected colour. The
+// routines of the previous board are gone with a fresh engine.
+void StartLevel(int size) {
+    engine::Engine::Instance().Reset(std::make_shared<engine::ManualClock>());
+    StoreBoard(size);
+    BoardController::ResetForTests();
+    BoardController::ShowHintsForColor(kBlue);
+}
+
+// The guess that starts a board-wide flood: its first frame of waves (4096 spots), the grid
+// stored again, the neighbour counts and hints brought up to date.
 void RevealFrame(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     Prepare();
     for (auto _ : state) {
         state.PauseTiming();
-        StoreBoard(size);
-        BoardController::ResetForTests();
+        StartLevel(size);
         state.ResumeTiming();
         benchmark::DoNotOptimize(BoardController::GuessSpot(size / 2, size / 2 + 1));
     }
 }
 BENCHMARK(RevealFrame)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// A later frame of the same flood, the whole engine frame included.
+void FloodFrame(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Prepare();
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartLevel(size);
+        BoardController::GuessSpot(size / 2, size / 2 + 1);
+        state.ResumeTiming();
+        engine::Engine::Instance().Frame();
+    }
+}
+BENCHMARK(FloodFrame)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The counts and hints of the whole board, as a change of the selected colour computes them.
 void NeighbourCounts(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     Prepare();
@@ -78,7 +101,8 @@ void NeighbourCounts(benchmark::State& state) {
 }
 BENCHMARK(NeighbourCounts)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
-// The completion check over a board that is complete: every spot is visited.
+// The completion check over a complete board: the first check walks every spot, later ones
+// read the count the rules keep.
 void CompletionCheck(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     Prepare();
@@ -89,6 +113,7 @@ void CompletionCheck(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
+        BoardController::ResetForTests();
         benchmark::DoNotOptimize(BoardController::GetIsComplete());
     }
 }

@@ -45,6 +45,8 @@ void LogFailure() {
 
 }  // namespace
 
+BoardController::BoardCache BoardController::cache;
+
 // ---- guesses and reveals -----------------------------------------------------------------
 
 void BoardController::SendPostTutorialReveal() {
@@ -155,7 +157,7 @@ engine::Task<> BoardController::ProcessFrames() {
                     SpotRevealTracker::ExpandReveal(reveal->Bounds, reveal->revealCamId);
                 }
                 Vars::SetSpotStates(grid);
-                ShowHintsForColor(Vars::colorSelected());
+                UpdateHintsForColor(Vars::colorSelected());
                 co_await TimeController::WaitForEndOfFrame();
             }
         } while (!currentReveals.empty());
@@ -201,7 +203,10 @@ void BoardController::FloodFillRevealStep(Reveal& reveal, const BoardState& boar
                 }
                 SpotState* state = StateOf(spotStates, r, c);
                 if (state && (!state->showColor || state->showColorTime > next)) {
-                    state->showColor = true;
+                    if (!state->showColor) {
+                        state->showColor = true;
+                        NoteColoured(spotStates, *neighbor);
+                    }
                     state->showColorTime = next;
                     reveal.nextQueue.Push(neighbor);
                 }
@@ -228,21 +233,27 @@ void BoardController::SetSpotCorrect(const SpotData& /*spot*/, double atTime, Sp
 void BoardController::SetCorrect(const SpotData& spot, double atTime, const BoardState& board,
                                  SpotStateGrid& spotStates) {
     if (SpotState* state = StateOf(spotStates, spot.row, spot.col)) {
+        const bool wasColoured = state->showColor;
         SetSpotCorrect(spot, atTime, *state);
+        if (!wasColoured) {
+            NoteColoured(spotStates, spot);
+        }
     }
     const BoardState::NeighborBlock block = board.GetInBoundNeighbors(spot);
     for (std::int32_t r = block.lowerRow; r <= block.upperRow; ++r) {
         for (std::int32_t c = block.lowerCol; c <= block.upperCol; ++c) {
-            if (SpotState* state = StateOf(spotStates, r, c)) {
+            if (SpotState* state = StateOf(spotStates, r, c); state && !state->isRevealed) {
                 state->isRevealed = true;
+                NoteCell(spotStates, r, c);
             }
         }
     }
 }
 
 void BoardController::SetSpotRevealed(const SpotData& spot, SpotStateGrid& spotStates) {
-    if (SpotState* state = StateOf(spotStates, spot.row, spot.col)) {
+    if (SpotState* state = StateOf(spotStates, spot.row, spot.col); state && !state->isRevealed) {
         state->isRevealed = true;
+        NoteCell(spotStates, spot.row, spot.col);
     }
 }
 
@@ -274,14 +285,56 @@ void BoardController::RevealAllEmptySpots() {
 bool BoardController::GetIsComplete() {
     const std::shared_ptr<BoardState> board = Vars::Board();
     const std::shared_ptr<SpotStateGrid> grid = Vars::SpotStates();
-    for (const auto& row : board->spots) {
-        for (const auto& spot : row) {
-            if (!spot->isEmpty && !IsCorrect(*spot, *grid)) {
-                return false;
+    if (!Tracks(board, grid)) {
+        Track(board, grid);
+    }
+    if (!cache.countValid) {
+        std::int64_t uncolored = 0;
+        for (const auto& row : board->spots) {
+            for (const auto& spot : row) {
+                uncolored += !spot->isEmpty && !IsCorrect(*spot, *grid) ? 1 : 0;
             }
         }
+        cache.uncolored = uncolored;
+        cache.countValid = true;
     }
-    return true;
+    return cache.uncolored == 0;
+}
+
+bool BoardController::Tracks(const std::shared_ptr<BoardState>& board,
+                             const std::shared_ptr<SpotStateGrid>& grid) {
+    // A board or grid that has gone never matches, even if a new one took its address.
+    return cache.board.lock() == board && cache.grid.lock() == grid && grid;
+}
+
+void BoardController::Track(const std::shared_ptr<BoardState>& board,
+                            const std::shared_ptr<SpotStateGrid>& grid) {
+    cache = BoardCache{};
+    cache.board = board;
+    cache.grid = grid;
+    cache.gridAddress = grid.get();
+}
+
+void BoardController::NoteCell(const SpotStateGrid& grid, std::int32_t row, std::int32_t col) {
+    if (&grid != cache.gridAddress || !cache.hintsValid) {
+        return;
+    }
+    const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(cacheWidth) +
+                             static_cast<std::size_t>(col);
+    if (cell < cache.isDirty.size() && !cache.isDirty[cell]) {
+        cache.isDirty[cell] = 1;
+        cache.dirty.push_back(static_cast<std::int32_t>(cell));
+    }
+}
+
+void BoardController::NoteColoured(const SpotStateGrid& grid, const SpotData& spot) {
+    if (&grid != cache.gridAddress) {
+        return;
+    }
+    if (cache.countValid && !spot.isEmpty) {
+        --cache.uncolored;
+    }
+    NoteCell(grid, spot.row, spot.col);
 }
 
 engine::Task<> BoardController::EndRevealAfterDelay(std::shared_ptr<Reveal> reveal) {
@@ -385,6 +438,20 @@ void BoardController::ShowHintsForColor(const engine::Color& color) {
     const std::shared_ptr<BoardState> board = Vars::Board();
     const std::shared_ptr<SpotStateGrid> grid = Vars::SpotStates();
     FillNeighborCountCache(*board, *grid, color);
+    if (!Tracks(board, grid)) {
+        Track(board, grid);
+    }
+    const std::int32_t cells = cacheWidth * cacheHeight;
+    cache.hidden.assign(static_cast<std::size_t>(cells), 0);
+    for (std::int32_t cell = 0; cell < cells; ++cell) {
+        cache.hidden[static_cast<std::size_t>(cell)] =
+            IsHidden(StateOf(*grid, cell / cacheWidth, cell % cacheWidth)) ? 1 : 0;
+    }
+    cache.dirty.clear();
+    cache.isDirty.assign(static_cast<std::size_t>(cells), 0);
+    cache.isAffected.assign(static_cast<std::size_t>(cells), 0);
+    cache.hintsColor = color;
+    cache.hintsValid = true;
     const std::int32_t height = board->Height();
     const std::int32_t width = board->Width();
     for (std::int32_t row = 0; row < height; ++row) {
@@ -395,6 +462,61 @@ void BoardController::ShowHintsForColor(const engine::Color& color) {
             }
         }
     }
+    Vars::SetSpotStates(grid);
+}
+
+void BoardController::UpdateHintsForColor(const engine::Color& color) {
+    const std::shared_ptr<BoardState> board = Vars::Board();
+    const std::shared_ptr<SpotStateGrid> grid = Vars::SpotStates();
+    const std::int32_t width = board->Width();
+    const std::int32_t height = board->Height();
+    if (!Tracks(board, grid) || !cache.hintsValid || !(cache.hintsColor == color) ||
+        width != cacheWidth || height != cacheHeight || width < 2 || height < 2) {
+        ShowHintsForColor(color);
+        return;
+    }
+    const auto stride = static_cast<std::size_t>(width);
+    for (const std::int32_t cell : cache.dirty) {
+        const auto index = static_cast<std::size_t>(cell);
+        cache.isDirty[index] = 0;
+        const std::int32_t row = cell / width;
+        const std::int32_t col = cell % width;
+        const std::uint8_t hidden = IsHidden(StateOf(*grid, row, col)) ? 1 : 0;
+        if (hidden == cache.hidden[index]) {
+            continue;
+        }
+        cache.hidden[index] = hidden;
+        const std::int32_t delta = hidden ? 1 : -1;
+        const bool matches = ColorEquality::AreEqual(
+            board->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]->color, color);
+        for (std::int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, height - 1); ++r) {
+            for (std::int32_t c = std::max(col - 1, 0); c <= std::min(col + 1, width - 1); ++c) {
+                if (r == row && c == col) {
+                    continue;
+                }
+                const std::size_t around = static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c);
+                revealedNeighbors[around] += delta;
+                if (matches) {
+                    currentColorRevealedNeighbors[around] += delta;
+                }
+                if (!cache.isAffected[around]) {
+                    cache.isAffected[around] = 1;
+                    cache.affected.push_back(static_cast<std::int32_t>(around));
+                }
+            }
+        }
+    }
+    cache.dirty.clear();
+    for (const std::int32_t cell : cache.affected) {
+        cache.isAffected[static_cast<std::size_t>(cell)] = 0;
+        const std::int32_t row = cell / width;
+        const std::int32_t col = cell % width;
+        if (SpotState* state = StateOf(*grid, row, col)) {
+            GetHiddenColoredNeighbors(
+                *board->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], *state, color);
+        }
+    }
+    cache.affected.clear();
     Vars::SetSpotStates(grid);
 }
 
@@ -523,6 +645,7 @@ void BoardController::ClearHighlights() {
 }
 
 void BoardController::ResetForTests() {
+    cache = BoardCache{};
     processingFrames = false;
     currentReveals.clear();
     clickedSpots.clear();

@@ -88,6 +88,10 @@ public:
 
     // ---- neighbour counts and hints -------------------------------------------------------
     static void ShowHintsForColor(const engine::Color& color);
+    // What the reveal loop runs each frame: the same figures as ShowHintsForColor, updated
+    // from the spots this class changed since the last computation when the board, the grid
+    // and the colour are the ones it was made from; otherwise ShowHintsForColor.
+    static void UpdateHintsForColor(const engine::Color& color);
     static void FillNeighborCountCache(const BoardState& board, const SpotStateGrid& spotStates,
                                        const engine::Color& color);
     static void ResizeNeighborCountCache(std::int32_t width, std::int32_t height);
@@ -123,5 +127,32 @@ public:
     static constexpr const char* kPostTutorialValue = "true";
 
 private:
+    // What the last hints computation and the last completion count were made from. Once a
+    // board is in play its spot states change only through this class, which notes every
+    // spot it changes, so the reveal loop can update the figures and the count from those
+    // spots instead of walking the whole board every frame.
+    struct BoardCache {
+        std::weak_ptr<BoardState> board;
+        std::weak_ptr<SpotStateGrid> grid;
+        const SpotStateGrid* gridAddress = nullptr;
+        bool countValid = false;
+        std::int64_t uncolored = 0;  // non-empty spots whose colour is not scheduled
+        bool hintsValid = false;
+        engine::Color hintsColor;
+        std::vector<std::uint8_t> hidden;  // per cell, at the last hints computation
+        std::vector<std::int32_t> dirty;   // cells changed since
+        std::vector<std::uint8_t> isDirty;
+        std::vector<std::int32_t> affected;
+        std::vector<std::uint8_t> isAffected;
+    };
+
     static void SendPostTutorialReveal();
+    static bool Tracks(const std::shared_ptr<BoardState>& board,
+                       const std::shared_ptr<SpotStateGrid>& grid);
+    static void Track(const std::shared_ptr<BoardState>& board,
+                      const std::shared_ptr<SpotStateGrid>& grid);
+    static void NoteCell(const SpotStateGrid& grid, std::int32_t row, std::int32_t col);
+    static void NoteColoured(const SpotStateGrid& grid, const SpotData& spot);
+
+    static BoardCache cache;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "RulesTestSupport.h"
 #include "game/model/Highlight.h"
 #include "engine/core/Time.h"
@@ -185,6 +187,89 @@ TEST_F(Progress, StartHighlightsCircleTheStartSpotInReadingOrder) {
     EXPECT_EQ(*highlights, (std::vector<Highlight>{{0, 1, t}, {1, 1, t + step}}));
     EXPECT_EQ(Skein::DataStore::Instance().GetElementIds("game.selected_spot"),
               (std::vector<std::string>{"isEmpty", "color", "row", "col"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The reveal loop updates the figures from the spots it changed; a full computation over
+// the same states must find exactly the same figures, and the completion count the same.
+TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
+    std::mt19937 random(2026);
+    // Guesses the right colour for the first uncovered grey spot; false when none is left.
+    const auto guessNext = [this]() {
+        for (const auto& spots : Vars::Board()->spots) {
+            for (const auto& spot : spots) {
+                const SpotState& state = State(spot->row, spot->col);
+                if (!spot->isEmpty && state.isRevealed && !state.showColor) {
+                    Vars::SetColorSelected(spot->color);
+                    BoardController::ShowHintsForColor(spot->color);
+                    BoardController::GuessSpot(spot->row, spot->col);
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const char symbols[] = {'r', 'g', 'b', '.'};
+    for (int round = 0; round < 12; ++round) {
+        const int width = 2 + static_cast<int>(random() % 30);
+        const int height = 2 + static_cast<int>(random() % 30);
+        std::vector<std::string> rows(static_cast<std::size_t>(height));
+        for (auto& row : rows) {
+            for (int c = 0; c < width; ++c) {
+                // Mostly large patches: copy the spot above or to the left now and then.
+                row += symbols[random() % (random() % 4 == 0 ? 4 : 3)];
+            }
+        }
+        // A new board ends the reveals of the old one, as a level build does.
+        BoardController::EndAllReveals();
+        Build(rows);
+        for (int i = 0; i < 6; ++i) {
+            State(static_cast<int>(random() % height), static_cast<int>(random() % width)).isRevealed = true;
+        }
+        Select('r');
+        BoardController::ShowHintsForColor(Vars::colorSelected());
+        for (int step = 0; step < 40; ++step) {
+            const int row = static_cast<int>(random() % height);
+            const int col = static_cast<int>(random() % width);
+            const char symbol = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            if (symbol != '.' && Vars::colorSelected() != Rules::Palette().at(symbol) && step % 5 == 0) {
+                Select(symbol);
+                BoardController::ShowHintsForColor(Vars::colorSelected());
+            }
+            // The last steps play on until nothing is left to uncover.
+            if (step < 30 || !guessNext()) {
+                BoardController::GuessSpot(row, col);
+            }
+            Frame(0.02);
+
+            std::vector<int> looped;
+            for (const auto& states : *Vars::SpotStates()) {
+                for (const auto& s : states) {
+                    looped.insert(looped.end(), {s->currentColorNeighbors, s->otherColoredNeighbors,
+                                                 static_cast<int>(s->hint)});
+                }
+            }
+            bool complete = true;
+            for (const auto& spots : Vars::Board()->spots) {
+                for (const auto& spot : spots) {
+                    complete = complete && (spot->isEmpty || BoardController::IsCorrect(*spot));
+                }
+            }
+            ASSERT_EQ(BoardController::GetIsComplete(), complete) << round << "/" << step;
+            BoardController::ShowHintsForColor(Vars::colorSelected());
+            std::vector<int> full;
+            for (const auto& states : *Vars::SpotStates()) {
+                for (const auto& s : states) {
+                    full.insert(full.end(), {s->currentColorNeighbors, s->otherColoredNeighbors,
+                                             static_cast<int>(s->hint)});
+                }
+            }
+            ASSERT_EQ(looped, full) << round << "/" << step;
+        }
+    }
 }
 
 }  // namespace
