@@ -39,6 +39,28 @@ TimeController::TimeSpan SpanOf(double seconds) {
     return TimeController::TimeSpan(std::round(seconds * 1000.0));
 }
 
+// Adds `delta` to the counts of the cell's in-board neighbours (the cell itself excluded)
+// and tells `touched` each neighbour's index.
+template <class Touched>
+void AddToNeighbors(std::vector<std::int32_t>& hidden, std::vector<std::int32_t>& colored,
+                    std::int32_t row, std::int32_t col, std::int32_t width, std::int32_t height,
+                    std::int32_t delta, bool matches, Touched&& touched) {
+    const auto stride = static_cast<std::size_t>(width);
+    for (std::int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, height - 1); ++r) {
+        for (std::int32_t c = std::max(col - 1, 0); c <= std::min(col + 1, width - 1); ++c) {
+            if (r == row && c == col) {
+                continue;
+            }
+            const std::size_t cell = static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c);
+            hidden[cell] += delta;
+            if (matches) {
+                colored[cell] += delta;
+            }
+            touched(cell);
+        }
+    }
+}
+
 void LogFailure() {
     engine::Services::Console().Exception(std::current_exception());
 }
@@ -395,7 +417,6 @@ void BoardController::FillNeighborCountCache(const BoardState& board,
     if (width < 2 || height < 2) {
         return;
     }
-    const auto stride = static_cast<std::size_t>(width);
     for (std::int32_t row = 0; row < height; ++row) {
         const auto& spots = board.spots[static_cast<std::size_t>(row)];
         for (std::int32_t col = 0; col < width; ++col) {
@@ -403,22 +424,8 @@ void BoardController::FillNeighborCountCache(const BoardState& board,
                 continue;
             }
             const bool matches = ColorEquality::AreEqual(spots[static_cast<std::size_t>(col)]->color, color);
-            const std::int32_t lowerRow = std::max(row - 1, 0);
-            const std::int32_t upperRow = std::min(row + 1, height - 1);
-            const std::int32_t lowerCol = std::max(col - 1, 0);
-            const std::int32_t upperCol = std::min(col + 1, width - 1);
-            for (std::int32_t r = lowerRow; r <= upperRow; ++r) {
-                for (std::int32_t c = lowerCol; c <= upperCol; ++c) {
-                    if (r == row && c == col) {
-                        continue;
-                    }
-                    const std::size_t cell = static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c);
-                    ++revealedNeighbors[cell];
-                    if (matches) {
-                        ++currentColorRevealedNeighbors[cell];
-                    }
-                }
-            }
+            AddToNeighbors(revealedNeighbors, currentColorRevealedNeighbors, row, col, width, height, 1,
+                           matches, [](std::size_t) {});
         }
     }
 }
@@ -475,7 +482,6 @@ void BoardController::UpdateHintsForColor(const engine::Color& color) {
         ShowHintsForColor(color);
         return;
     }
-    const auto stride = static_cast<std::size_t>(width);
     for (const std::int32_t cell : cache.dirty) {
         const auto index = static_cast<std::size_t>(cell);
         cache.isDirty[index] = 0;
@@ -486,25 +492,15 @@ void BoardController::UpdateHintsForColor(const engine::Color& color) {
             continue;
         }
         cache.hidden[index] = hidden;
-        const std::int32_t delta = hidden ? 1 : -1;
         const bool matches = ColorEquality::AreEqual(
             board->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]->color, color);
-        for (std::int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, height - 1); ++r) {
-            for (std::int32_t c = std::max(col - 1, 0); c <= std::min(col + 1, width - 1); ++c) {
-                if (r == row && c == col) {
-                    continue;
-                }
-                const std::size_t around = static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c);
-                revealedNeighbors[around] += delta;
-                if (matches) {
-                    currentColorRevealedNeighbors[around] += delta;
-                }
-                if (!cache.isAffected[around]) {
-                    cache.isAffected[around] = 1;
-                    cache.affected.push_back(static_cast<std::int32_t>(around));
-                }
-            }
-        }
+        AddToNeighbors(revealedNeighbors, currentColorRevealedNeighbors, row, col, width, height,
+                       hidden ? 1 : -1, matches, [](std::size_t around) {
+                           if (!cache.isAffected[around]) {
+                               cache.isAffected[around] = 1;
+                               cache.affected.push_back(static_cast<std::int32_t>(around));
+                           }
+                       });
     }
     cache.dirty.clear();
     for (const std::int32_t cell : cache.affected) {
