@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "game/GameTestSupport.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/TestAnalyticsClient.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/MemoryStoredSettings.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/TestApplication.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/SpotRevealTracker.h"
 #include "game/controllers/time/TimeCoroutineRunner.h"
-#include "game/model/StoredVariable.h"
 #include "game/model/Vars.h"
 #include "skeinworks/client/data/DataStore.h"
 
@@ -31,15 +26,11 @@ inline const std::map<char, engine::Color>& Palette() {
 
 // A fresh engine on a manual clock, fresh game state and services, and a board drawn with
 // the symbols of Palette() ('.' is an empty spot).
-class RulesTest : public engine::Testing::EngineTest {
+class RulesTest : public GameTesting::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Services::SetStoredSettings(settings);
-        engine::Services::SetApplication(std::make_shared<engine::TestApplication>());
-        engine::Services::SetConsole(console);
+        GameTest::SetUp();
         engine::Analytics::SetClient(analytics);
-        Skein::DataStore::Instance().Clear();
         BoardController::ResetForTests();
         SpotRevealTracker::ResetForTests();
         TimeCoroutineRunner::Reset();
@@ -48,14 +39,11 @@ protected:
         Vars::SetPostTutorialReveal(true);
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         BoardController::ResetForTests();
         SpotRevealTracker::ResetForTests();
         TimeCoroutineRunner::Reset();
-        StoredVariable::ForgetAllForTests();
-        Skein::DataStore::Instance().Clear();
         engine::Analytics::Reset();
-        engine::Services::Reset();
     }
 
     void Build(const std::vector<std::string>& rows) {
@@ -91,9 +79,6 @@ protected:
         return *(*Vars::SpotStates())[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     }
 
-    std::shared_ptr<engine::MemoryStoredSettings> settings =
-        std::make_shared<engine::MemoryStoredSettings>();
-    std::shared_ptr<engine::MemoryConsole> console = std::make_shared<engine::MemoryConsole>();
     std::shared_ptr<engine::TestAnalyticsClient> analytics =
         std::make_shared<engine::TestAnalyticsClient>();
 };

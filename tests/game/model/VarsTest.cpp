@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameTestSupport.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,46 +22,18 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Owns test listeners on the game's store: they are dead once it goes.
-class ListenerScope final : public Skein::IListenerOwner {
-public:
-    std::weak_ptr<const void> LivenessToken() const override { return alive_; }
-
-private:
-    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
-};
+using GameTesting::ListenerScope;
 
 // The game's default store and stored settings as at a start of the game: the settings hold
 // what the test seeds, the store holds nothing, no mirror is registered.
-class GameState : public ::testing::Test {
+class GameState : public GameTesting::GameTest {
 protected:
-    void SetUp() override {
-        engine::Engine::Instance().Reset(clock);
-        engine::Services::SetStoredSettings(settings);
-        engine::Services::SetApplication(application);
-        engine::Services::SetConsole(console);
-        Skein::DataStore::Instance().Clear();
-    }
-    void TearDown() override {
-        StoredVariable::ForgetAllForTests();
-        Skein::DataStore::Instance().Clear();
-        engine::Engine::Instance().Reset(std::make_shared<engine::ManualClock>());
-        engine::Services::Reset();
-    }
-
     // Creates the Vars component, which does the start-up work.
     void StartVars() { engine::GameObject::Create("state")->AddComponent<Vars>(); }
 
     std::string Saved(const std::string& path) const {
         return settings->GetString(StoredVariable::kKeyPrefix + path, "<absent>");
     }
-
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::shared_ptr<engine::MemoryStoredSettings> settings =
-        std::make_shared<engine::MemoryStoredSettings>();
-    std::shared_ptr<engine::TestApplication> application =
-        std::make_shared<engine::TestApplication>();
-    std::shared_ptr<engine::MemoryConsole> console = std::make_shared<engine::MemoryConsole>();
 };
 
 TEST_F(GameState, AFirstStartHoldsEmptyTextsAndSavesOnlyTheVolumes) {

@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/MemoryStoredSettings.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/TestApplication.h"
+#include "game/GameTestSupport.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/model/LevelDataPaths.h"
 #include "game/model/StoredVariable.h"
@@ -20,14 +16,7 @@
 
 namespace LevelTesting {
 
-// Owns a test's listeners on the default store: they are dead once it goes.
-class ListenerScope final : public Skein::IListenerOwner {
-public:
-    std::weak_ptr<const void> LivenessToken() const override { return alive_; }
-
-private:
-    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
-};
+using GameTesting::ListenerScope;
 
 // One row of the levels sheet; `levelname` and `theme` name rows of other sheets.
 struct LevelRow {
@@ -81,22 +70,16 @@ inline const std::vector<std::string>& Themes() {
 // store as the content loader leaves it (cells as text, pointer cells as links to their
 // rows, "LocalStrings.<id>" linked to the chosen language), the completion flag of every row
 // registered over the stored settings, the current level 1 and no level counted.
-class LevelContentTest : public engine::Testing::EngineTest {
+class LevelContentTest : public GameTesting::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Services::SetStoredSettings(settings);
-        engine::Services::SetApplication(std::make_shared<engine::TestApplication>());
-        engine::Services::SetConsole(console);
+        GameTest::SetUp();
         ResetLevelValues();
         StartRun();
     }
     void TearDown() override {
-        StoredVariable::ForgetAllForTests();
-        Skein::DataStore::Instance().Clear();
         ResetLevelValues();
-        EngineTest::TearDown();
-        engine::Services::Reset();
+        GameTest::TearDown();
     }
 
     // The next run of the game over the same stored settings.
@@ -116,10 +99,6 @@ protected:
     std::string Saved(const std::string& path) const {
         return settings->GetString(StoredVariable::kKeyPrefix + path, "<absent>");
     }
-
-    std::shared_ptr<engine::MemoryStoredSettings> settings =
-        std::make_shared<engine::MemoryStoredSettings>();
-    std::shared_ptr<engine::MemoryConsole> console = std::make_shared<engine::MemoryConsole>();
 
 private:
     static void ResetLevelValues() {
