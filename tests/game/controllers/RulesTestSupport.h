@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTestSupport.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/TestAnalyticsClient.h"
+#include "game/GameTestSupport.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/SpotRevealTracker.h"
 #include "game/controllers/time/TimeCoroutineRunner.h"

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "EngineTestSupport.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/MemoryStoredSettings.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/TestApplication.h"
+#include "game/GameTestSupport.h"
 #include "game/controllers/Loader.h"
 #include "game/controllers/StateInitSingletons.h"
 #include "game/controllers/Sys.h"
@@ -21,23 +17,7 @@ namespace {
 using engine::GameObject;
 using engine::SceneManager;
 
-class StartUp : public engine::Testing::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Services::SetStoredSettings(std::make_shared<engine::MemoryStoredSettings>());
-        engine::Services::SetApplication(std::make_shared<engine::TestApplication>());
-        engine::Services::SetConsole(console);
-        Skein::DataStore::Instance().Clear();
-    }
-    void TearDown() override {
-        StoredVariable::ForgetAllForTests();
-        Skein::DataStore::Instance().Clear();
-        EngineTest::TearDown();
-        engine::Services::Reset();
-    }
-    std::shared_ptr<engine::MemoryConsole> console = std::make_shared<engine::MemoryConsole>();
-};
+using StartUp = GameTesting::GameTest;
 
 // The kept object as the menu scene holds it.
 void BuildKeptObject() {
