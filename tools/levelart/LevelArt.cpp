@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileText.h"
+
 #include "LevelArtError.h"
 
 namespace levelart {
@@ -216,24 +218,11 @@ LevelArt LevelArt::Parse(std::string_view text, std::string_view fileName) {
 }
 
 LevelArt LevelArt::ReadFile(const std::filesystem::path& file) {
-    const auto fail = [&] {
-        return LevelArtError(file.string() + ": cannot read the source: " + std::strerror(errno));
-    };
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"),
-                                                                 &std::fclose);
-    if (!stream) {
-        throw fail();
+    const std::optional<std::string> text = engine::ReadFileText(file);
+    if (!text) {
+        throw LevelArtError(file.string() + ": cannot read the source: " + std::strerror(errno));
     }
-    std::string text;
-    char buffer[16384];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
-        text.append(buffer, count);
-    }
-    if (std::ferror(stream.get())) {
-        throw fail();
-    }
-    return Parse(text, file.string());
+    return Parse(*text, file.string());
 }
 
 }  // namespace levelart

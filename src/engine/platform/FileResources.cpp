@@ -10,6 +10,8 @@
 #include <memory>
 #include <system_error>
 
+#include "FileText.h"
+
 namespace engine {
 namespace {
 
@@ -43,25 +45,12 @@ std::string NotAPath(std::string_view kind, std::string_view path) {
 
 // The whole file, or an error text with the system's reason.
 LoadResult<std::string> ReadFile(const std::filesystem::path& file, std::string_view path) {
-    const auto fail = [&] {
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) {
         return LoadResult<std::string>::Failure("cannot read text resource " + Quoted(path) + " (" +
                                                 file.string() + "): " + std::strerror(errno));
-    };
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"),
-                                                                 &std::fclose);
-    if (!stream) {
-        return fail();
     }
-    std::string text;
-    char buffer[16384];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
-        text.append(buffer, count);
-    }
-    if (std::ferror(stream.get())) {
-        return fail();
-    }
-    return LoadResult<std::string>::Success(std::move(text));
+    return LoadResult<std::string>::Success(std::move(*text));
 }
 
 using SurfacePointer = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
