@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
+
+#include <unistd.h>
 
 #include "RulesTestSupport.h"
 #include "game/model/Highlight.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SqliteStoredSettings.h"
 #include "game/model/LevelDataPaths.h"
 
 namespace {
@@ -110,6 +114,11 @@ TEST_F(Progress, EachCorrectGuessIsAppended) {
 }
 
 TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
+    // The real stored settings in a file of our own, closed and opened again as a restart.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("tintwave-progress-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(file);
+    engine::Services::SetStoredSettings(std::make_shared<engine::SqliteStoredSettings>(file));
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS, "");
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS_ID, "");
     const std::vector<std::string> picture = {"rrgg", "rrgg", "bbbb"};
@@ -131,10 +140,12 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
         }
     }
 
-    // A restart: a new run over the same stored settings.
+    // A restart: a new run over the same settings file.
     StoredVariable::ForgetAllForTests();
     Skein::DataStore::Instance().Clear();
     BoardController::ResetForTests();
+    engine::Services::SetStoredSettings(nullptr);
+    engine::Services::SetStoredSettings(std::make_shared<engine::SqliteStoredSettings>(file));
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS, "");
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS_ID, "");
     EXPECT_EQ(Skein::DataStore::Instance().Get<int>(LevelDataPaths::LEVEL_PROGRESS_ID), 1);
@@ -155,6 +166,10 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
     }
     EXPECT_EQ(after, expected);
     EXPECT_EQ(BoardController::clickedSpots, (std::vector<std::int32_t>{0, 0, 2, 3}));
+    engine::Services::SetStoredSettings(settings);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(file.string() + suffix);
+    }
 }
 
 TEST_F(Progress, DamagedProgressIsDiscardedOrCleanedWithAWarning) {
