@@ -15,32 +15,8 @@
 namespace engine {
 namespace {
 
-bool IsResourcePath(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view piece = path.substr(start, end - start);
-        if (piece.empty() || piece == "." || piece == "..") {
-            return false;
-        }
-        if (end == path.size()) {
-            return true;
-        }
-        start = end + 1;
-    }
-}
-
 std::string Quoted(std::string_view path) {
     return "\"" + std::string(path) + "\"";
-}
-
-std::string NotAPath(std::string_view kind, std::string_view path) {
-    return std::string(kind) + " resource " + Quoted(path) +
-           " is not a resource path (folders and name, each other than \".\" and \"..\", "
-           "joined by '/')";
 }
 
 // The whole file, or an error text with the system's reason.
@@ -72,6 +48,30 @@ RgbaImage CopyPixels(SDL_Surface* surface) {
 }
 
 }  // namespace
+
+bool FileResources::IsResourcePath(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view piece = path.substr(start, end - start);
+        if (piece.empty() || piece == "." || piece == "..") {
+            return false;
+        }
+        if (end == path.size()) {
+            return true;
+        }
+        start = end + 1;
+    }
+}
+
+std::string FileResources::NotAPath(std::string_view kind, std::string_view path) {
+    return std::string(kind) + " resource " + Quoted(path) +
+           " is not a resource path (folders and name, each other than \".\" and \"..\", "
+           "joined by '/')";
+}
 
 std::filesystem::path FileResources::BesideExecutable() {
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "IResources.h"
@@ -20,6 +21,11 @@ public:
 
     // The folder "assets" beside the running executable.
     static std::filesystem::path BesideExecutable();
+
+    // Whether a resource path stays inside the root: relative, pieces other than "." and "..".
+    static bool IsResourcePath(std::string_view path);
+    // The error text for a refused path; kind is "text", "image" and so on.
+    static std::string NotAPath(std::string_view kind, std::string_view path);
 
     explicit FileResources(std::filesystem::path root);
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/LoadResult.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// A sound file of the game's resources, named by path without extension like the other
+// resources: "a/b" is the first of "<root>/a/b.ogg", ".flac" and ".wav" that exists. The
+// encoded bytes are kept; a source that plays the clip as an effect decodes it once, on its
+// first play, and a streamed source decodes it while it plays. Copies share the data.
+class AudioClip {
+public:
+    static constexpr std::array<std::string_view, 3> kExtensions = {".ogg", ".flac", ".wav"};
+
+    // From the folder "assets" beside the executable.
+    static LoadResult<AudioClip> Load(std::string_view path);
+    // A path is refused unless it is relative and its pieces are names other than "." and
+    // "..". With the sound device open the file must be a sound the mixer can decode; while
+    // the engine runs silently it only has to be readable.
+    static LoadResult<AudioClip> Load(const std::filesystem::path& root, std::string_view path);
+
+    const std::string& name() const { return data_->name; }
+
+private:
+    friend class AudioSource;
+    struct Data {
+        ~Data();
+        std::string name;
+        std::shared_ptr<const std::string> bytes;
+        Mix_Chunk* chunk = nullptr;
+        int chunkGeneration = 0;
+    };
+    explicit AudioClip(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+
+    // The clip decoded for the open device, or null (logged) when it cannot be decoded.
+    Mix_Chunk* Chunk() const;
+
+    std::shared_ptr<Data> data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "AudioClip.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+// Plays a clip, either as an effect on a mixing channel of its own (several sources play at
+// once) or, when `streamed`, on the one music track, decoded while it plays (starting a
+// streamed source replaces whatever the track played). It stops when its object is
+// deactivated or destroyed. While the engine runs silently nothing plays and isPlaying() is
+// false. Main thread only.
+class AudioSource final : public Behaviour {
+public:
+    std::optional<AudioClip> clip;
+    // The mixer group whose volume scales this source's; empty for none.
+    std::string outputAudioMixerGroup;
+    // Read when playing starts: SDL_mixer cannot switch looping of a sound under way.
+    bool loop = false;
+    // Read when playing starts.
+    bool streamed = false;
+
+    ~AudioSource() override;
+
+    float volume() const { return volume_; }
+    // Clamped to 0..1; a sound under way changes at once.
+    void SetVolume(float volume);
+    // This source's volume times its group's.
+    float effectiveVolume() const;
+
+    // From the start of the clip; a sound under way restarts. Without a clip nothing plays.
+    void Play();
+    // Plays once `seconds` of real time have passed, at this source's next Update from
+    // then; Play() and Stop() cancel the wait. isPlaying() is false while it waits.
+    void PlayDelayed(float seconds);
+    void Stop();
+    bool isPlaying() const;
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    friend class AudioMixer;
+    // Gives every sound under way its current effective volume (after a group changed).
+    static void ApplyVolumes();
+    void ApplyVolume() const;
+    void StartStreamed();
+    void StartEffect();
+
+    float volume_ = 1.0f;
+    std::optional<double> startAt_;
+    // The mixing channel, or -1 for the music track; valid in generation_ only.
+    int channel_ = -1;
+    int generation_ = -1;
+};
+
+}  // namespace engine

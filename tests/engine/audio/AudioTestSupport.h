@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "EngineTestSupport.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/MemoryConsole.h"
+#include "engine/platform/Services.h"
+
+namespace engine::Testing {
+
+// A fresh engine on a manual clock, a memory console, a temporary resource root and the
+// dummy sound driver, so no test makes a sound or depends on a sound card. The device is
+// closed and the mixer reset afterwards.
+class AudioTest : public EngineTest {
+protected:
+    static constexpr int kToneFrames = 1100;  // 50 ms at 22050 Hz
+
+    void SetUp() override {
+        if (const char* driver = getenv("SDL_AUDIODRIVER")) {
+            savedDriver_ = driver;
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioDevice::Close();
+        Services::SetConsole(console);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tintwave-audio-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        EngineTest::SetUp();
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        AudioDevice::Close();
+        AudioMixer::Reset();
+        Services::Reset();
+        if (savedDriver_) {
+            setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    void WriteFile(std::string_view name, std::string_view bytes) const {
+        const std::filesystem::path file = root / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A 16-bit mono PCM WAV file of a 440 Hz tone.
+    static std::string ToneWav(int frames = kToneFrames) {
+        constexpr std::uint32_t kRate = 22050;
+        std::string bytes;
+        const auto put = [&bytes](std::uint32_t value, int size) {
+            for (int i = 0; i < size; ++i) {
+                bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+            }
+        };
+        const auto dataSize = static_cast<std::uint32_t>(frames * 2);
+        bytes += "RIFF";
+        put(36 + dataSize, 4);
+        bytes += "WAVEfmt ";
+        put(16, 4);
+        put(1, 2);  // PCM
+        put(1, 2);  // mono
+        put(kRate, 4);
+        put(kRate * 2, 4);
+        put(2, 2);
+        put(16, 2);
+        bytes += "data";
+        put(dataSize, 4);
+        for (int i = 0; i < frames; ++i) {
+            const double sample = 8000.0 * std::sin(2.0 * M_PI * 440.0 * i / kRate);
+            put(static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
+        }
+        return bytes;
+    }
+
+    std::filesystem::path root;
+    std::shared_ptr<MemoryConsole> console = std::make_shared<MemoryConsole>();
+
+private:
+    std::optional<std::string> savedDriver_;
+};
+
+}  // namespace engine::Testing
