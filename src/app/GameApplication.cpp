@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -59,6 +60,7 @@ int GameApplication::Run(const Options& options) {
     // Every object goes while the services it may use on the way out are still there.
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
+    engine::AudioDevice::Close();
     window.reset();
     engine::Services::Reset();
     return 0;
