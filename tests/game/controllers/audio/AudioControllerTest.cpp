@@ -1,0 +1,190 @@
+#include "game/controllers/audio/AudioController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AudioTestSupport.h"
+#include "engine/analytics/Analytics.h"
+#include "engine/analytics/TestAnalyticsClient.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/model/StoredVariable.h"
+#include "game/model/Vars.h"
+#include "skeinworks/client/data/DataStore.h"
+
+namespace {
+
+using engine::AudioSource;
+
+// A controller over a table of the tone clip, made the way a scene makes it: the table is
+// set before the component is created.
+class AudioControllerTest : public engine::Testing::AudioTest {
+protected:
+    void SetUp() override {
+        AudioTest::SetUp();
+        engine::Analytics::SetClient(client);
+        Skein::DataStore::Instance().Clear();
+        WriteFile("tone.wav", ToneWav());
+        auto loaded = engine::AudioClip::Load(root, "tone");
+        ASSERT_TRUE(loaded) << loaded.Error();
+        tone = std::move(loaded).Value();
+    }
+    void TearDown() override {
+        engine::Analytics::Reset();
+        StoredVariable::ForgetAllForTests();
+        Skein::DataStore::Instance().Clear();
+        Vars::audioSource.reset();
+        AudioTest::TearDown();
+    }
+
+    SoundClip Entry(std::string name, float volume = 1.0f) const {
+        return SoundClip{.name = std::move(name), .clip = tone, .volume = volume, .source = {}};
+    }
+
+    AudioController* MakeController(std::vector<SoundClip> sounds) {
+        engine::World& world = engine::World::Instance();
+        world.BeginConstruction();
+        auto* controller = engine::GameObject::Create("Audio")->AddComponent<AudioController>();
+        controller->sounds = std::move(sounds);
+        world.EndConstruction();
+        return controller;
+    }
+
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> lines;
+        for (const auto& line : console->Lines()) {
+            if (line.level == engine::LogLevel::Warning) {
+                lines.push_back(line.message);
+            }
+        }
+        return lines;
+    }
+
+    std::optional<engine::AudioClip> tone;
+    std::shared_ptr<engine::TestAnalyticsClient> client =
+        std::make_shared<engine::TestAnalyticsClient>();
+};
+
+TEST_F(AudioControllerTest, EachEntryGetsASourceOnTheEffectsGroupAtItsOwnVolume) {
+    AudioController* controller = MakeController({Entry("music_home", 0.4f), Entry("win", 0.3f)});
+
+    EXPECT_EQ(AudioController::Instance, controller);
+    const auto sources = controller->gameObject().GetComponents<AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(controller->sounds[0].source, sources[0]);
+    EXPECT_EQ(controller->sounds[1].source, sources[1]);
+    EXPECT_EQ(controller->musicSource, sources[0]);
+    EXPECT_FLOAT_EQ(sources[0]->volume(), 0.4f);
+    EXPECT_FLOAT_EQ(sources[1]->volume(), 0.3f);
+    EXPECT_EQ(sources[1]->outputAudioMixerGroup, engine::AudioMixer::kEffectsGroup);
+    EXPECT_FALSE(sources[1]->isPlaying());
+}
+
+TEST_F(AudioControllerTest, PlayFindsTheFirstEntryOfTheExactNameAtFullVolume) {
+    AudioController* controller =
+        MakeController({Entry("win", 0.3f), Entry("win"), Entry("button", 0.3f)});
+    AudioSource* firstWin = controller->sounds[0].source.get();
+    AudioSource* secondWin = controller->sounds[1].source.get();
+
+    controller->Play("win", 0);
+    EXPECT_TRUE(firstWin->isPlaying());
+    EXPECT_FALSE(secondWin->isPlaying());
+    EXPECT_FLOAT_EQ(firstWin->volume(), 1.0f);
+    EXPECT_FALSE(firstWin->loop);
+    EXPECT_EQ(controller->GetCurrentPlayingIndex("win"), 1);
+
+    // Looping is switched on by 1 only, and never off again.
+    controller->Play("button", 1);
+    controller->Play("button", 2);
+    EXPECT_TRUE(controller->sounds[2].source->loop);
+
+    controller->Stop("win");
+    EXPECT_FALSE(firstWin->isPlaying());
+    EXPECT_EQ(controller->GetCurrentPlayingIndex("win"), 0);
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(AudioControllerTest, AMissingSoundIsReportedAndIgnored) {
+    AudioController* controller = MakeController({Entry("win")});
+    controller->Play("Win", 0);
+    controller->Stop("lose");
+    EXPECT_EQ(controller->GetCurrentPlayingIndex("lose"), 0);
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Sound: Win not found!", "Sound: lose not found!"}));
+    EXPECT_FALSE(controller->sounds[0].source->isPlaying());
+    EXPECT_EQ(console->Lines().back().message, "audio return 0");
+
+    // A source destroyed under the controller counts as missing.
+    engine::World::Instance().DestroyImmediate(controller->sounds[0].source.get());
+    controller->Play("win", 0);
+    EXPECT_EQ(Warnings().back(), "Sound: win not found!");
+}
+
+TEST_F(AudioControllerTest, SwitchesWriteTheFlagsAndReportEveryCall) {
+    AudioController* controller = MakeController({});
+    controller->MusicOff();
+    controller->MusicOff();
+    controller->SfxOff();
+    controller->SfxOn();
+    controller->MusicOn();
+
+    EXPECT_FALSE(Vars::MusicDisabled());
+    EXPECT_FALSE(Vars::SfxDisabled());
+    const std::string event = "LogEvent toggle_sound ";
+    EXPECT_EQ(client->Calls(), (std::vector<std::string>{
+                                   event + "[type:text=music, value:text=True]",
+                                   event + "[type:text=music, value:text=True]",
+                                   event + "[type:text=sfx, value:text=True]",
+                                   event + "[type:text=sfx, value:text=False]",
+                                   event + "[type:text=music, value:text=False]",
+                               }));
+}
+
+TEST_F(AudioControllerTest, MusicVolumeSetters) {
+    AudioController* controller = MakeController({Entry("music_home", 0.8f), Entry("win")});
+
+    controller->ChangeMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(Vars::MusicVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(controller->musicSource->volume(), 0.8f);
+
+    controller->Fade("win");
+    ASSERT_TRUE(Vars::audioSource);
+    EXPECT_EQ(Vars::audioSource->name, "win");
+    controller->SetMusicVolume(50);
+    EXPECT_FLOAT_EQ(Vars::MusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(controller->musicSource->volume(), 0.5f);
+    const auto& lines = console->Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].message, "audioSource win");
+    EXPECT_EQ(lines.back().message, "50");
+
+    controller->Fade("nothing");
+    EXPECT_FALSE(Vars::audioSource);
+
+    // Without a music source nothing changes.
+    AudioController* empty = MakeController({});
+    empty->SetMusicVolume(10);
+    EXPECT_FLOAT_EQ(Vars::MusicVolume(), 0.5f);
+}
+
+TEST_F(AudioControllerTest, ButtonSoundsPlayOnTheLastControllerAndNeedOne) {
+    MakeController({Entry("button")});
+    AudioController* last = MakeController({Entry("button"), Entry("buttonExit")});
+
+    AudioController::PlayButtonSound(true);
+    EXPECT_TRUE(last->sounds[1].source->isPlaying());
+    EXPECT_EQ(console->Lines().back().message, "Played buttonExit sound from AudioController");
+    AudioController::PlayButtonSound(false);
+    EXPECT_TRUE(last->sounds[0].source->isPlaying());
+    EXPECT_EQ(console->Lines().back().message, "Played button sound from AudioController");
+
+    engine::World::Instance().DestroyImmediate(&last->gameObject());
+    EXPECT_FALSE(AudioController::Instance);
+    AudioController::PlayButtonSound(false);
+    EXPECT_EQ(Warnings().back(), "Sound: no AudioController to play button");
+}
+
+}  // namespace
