@@ -1,12 +1,15 @@
 #include "Engine.h"
 
+#include "Input.h"
 #include "SceneManager.h"
 #include "Time.h"
 #include "World.h"
 
 namespace engine {
 
-Engine::Engine() { Time::Reset(std::make_shared<SteadyClock>()); }
+Engine::Engine() {
+    Time::Reset(std::make_shared<SteadyClock>());
+}
 
 Engine& Engine::Instance() {
     static Engine engine;
@@ -17,6 +20,7 @@ void Engine::Reset(std::shared_ptr<IClock> clock) {
     World::Instance().Reset();
     SceneManager::Reset();
     Time::Reset(std::move(clock));
+    Input::Reset();
     hooks = Hooks{};
     quitRequested = false;
 }
@@ -26,6 +30,7 @@ void Engine::Frame() {
     if (hooks.pollEvents) {
         hooks.pollEvents();
     }
+    Input::BeginFrame();
     SceneManager::ApplyPendingLoad();
     Time::BeginFrame();
     world.RunStarts();

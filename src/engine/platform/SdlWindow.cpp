@@ -22,9 +22,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     if (options.hidden) {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                          flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
     if (!window) {
         error = std::string("SDL could not open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -64,13 +64,21 @@ void SdlWindow::PollEvents() {
                 int windowWidth = 1;
                 int windowHeight = 1;
                 SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-                const float scaleX = static_cast<float>(Screen::width()) / static_cast<float>(windowWidth);
-                const float scaleY = static_cast<float>(Screen::height()) / static_cast<float>(windowHeight);
+                const float scaleX =
+                    static_cast<float>(Screen::width()) / static_cast<float>(windowWidth);
+                const float scaleY =
+                    static_cast<float>(Screen::height()) / static_cast<float>(windowHeight);
                 Input::SetMousePosition({static_cast<float>(event.motion.x) * scaleX,
                                          static_cast<float>(windowHeight - event.motion.y) * scaleY,
                                          0.0f});
                 break;
             }
+            case SDL_KEYDOWN:
+                // Held keys repeat; only the first press counts as going down.
+                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+                    Input::PressKey(KeyCode::Escape);
+                }
+                break;
             default:
                 break;
         }
