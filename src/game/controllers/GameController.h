@@ -5,7 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
-// The level flow of the game scene: the start and the end of a level.
+// The level flow of the game scene: the start and the end of a level, and the moves between
+// levels and screens that buttons and the gamepad call.
 class GameController : public engine::Behaviour {
 public:
     static inline engine::Event<> OnWin;
@@ -13,12 +14,43 @@ public:
 
     static constexpr const char* kGameMode = "game";
     static constexpr const char* kWinMode = "win";
+    static constexpr const char* kLoseMode = "lose";
+    static constexpr const char* kPauseMode = "pause";
+    // The name of the delayed call that opens the win screen.
+    static constexpr const char* kWinTimer = "WinTimer";
+    // The stored-settings key of the best score.
+    static constexpr const char* kScoreHighKey = "scoreHigh";
+    static constexpr const char* kPlayLog = "PLAY!!!!!!";
+    // Followed by the guesses left.
+    static constexpr const char* kGuessesLog = "vars.guessRemaining ";
+    static constexpr int kGameScene = 1;
+    static constexpr int kLevelSelectorScene = 2;
 
     // The level build is done: the level's start event, then play.
     void OnLevelStarted();
-    // Ends the level as won: its end event, OnWin, the win mode and its completion flag.
+    // Ends the level as won: its end event, OnWin, the win sound and mode, the completion
+    // flag; the win screen follows after Vars::winPopup_trigger_timer seconds of game time
+    // unless the scene is left first.
     void Win();
+    // Opens the win screen, saves the best score and raises PostWin.
+    void WinTimer();
+    // Ends the level as lost: its event, the lose sound and screen, the best score.
+    void Lose();
     void OnLevelCompleted(const std::string& level);
+
+    // The next or previous level of the catalogue, or the level selector past either end.
+    static void NextLevel();
+    static void PreviousLevel();
+    // The level in play from its start: guesses, mode, then Restart.
+    static void RestartLevel();
+    // Forgets the level's saved progress, zeroes the score and reloads the scene.
+    static void Restart();
+    static void PlayGame();
+    static void PauseGame();
+    // Leaves the screen on top (the pause screen) for the one below.
+    static void ResumeGame();
+    static void SaveHighScore();
+    static void UpdateScore(int vScore);
 
 protected:
     void Awake() override;
