@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "game/controllers/audio/AudioController.h"
 
 // The game's scenes in build order: 0 "Intro" (the main menu, where the run-long objects
 // live), 1 "game" (the board), 2 "LevelSelector". The application opens index 0.
@@ -11,6 +13,13 @@ public:
     static constexpr const char* kIntro = "Intro";
     static constexpr const char* kGame = "game";
     static constexpr const char* kLevelSelector = "LevelSelector";
+
+    // The sounds of the kept sound controller, in table order: the music of the menu first,
+    // as the controller's music source.
+    static constexpr std::array<const char*, 10> kSoundNames = {
+        "music_home",     "music_game", "button",      "buttonExit", "buttonGame",
+        "screenLiftAnim", "gameStart",  "spotOutline", "win",        "lose"};
+    static constexpr const char* kSoundFolder = "Sounds/";
 
     static std::vector<engine::SceneDefinition> BuildList();
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/GameApplication.h"
 #include "engine/platform/UserFiles.h"
@@ -13,8 +15,8 @@ namespace {
 class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tintwave-app-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("tintwave-app-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -31,6 +33,14 @@ TEST_F(GameRun, TheMainLoopRunsAFewFramesAndEndsCleanly) {
     ASSERT_EQ(GameApplication::Run({.maxFrames = 5, .hiddenWindow = true}), 0);
     EXPECT_TRUE(std::filesystem::exists(engine::UserFiles::SettingsDatabase()))
         << "the stored settings were opened in the player's folder";
+
+    // A clean start logs no error: every resource it needs (content, pictures, sounds) loads.
+    std::ifstream log(engine::UserFiles::LogFile());
+    ASSERT_TRUE(log) << "the log file was written";
+    for (std::string line; std::getline(log, line);) {
+        EXPECT_EQ(line.find(" error: "), std::string::npos) << line;
+        EXPECT_EQ(line.find(" exception: "), std::string::npos) << line;
+    }
 }
 
 }  // namespace
