@@ -7,7 +7,9 @@
 #include "LevelContentTest.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/TestAnalyticsClient.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "game/controllers/GameButtons.h"
 #include "game/controllers/GameController.h"
 #include "game/model/Vars.h"
 #include "game/screens/GameScreen.h"
@@ -147,6 +149,40 @@ TEST_F(LevelFlow, TheBestScoreIsReportedOnlyWhenItRises) {
     EXPECT_EQ(settings->GetInt(GameController::kScoreHighKey, -1), 100);
     GameController::UpdateScore(150);
     EXPECT_EQ(analytics->Calls().back(), "LogEvent high_score [old:int64=100, new:int64=150]");
+}
+
+TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
+    GameObject* buttons = GameObject::Create("buttons");
+    auto* resume = buttons->AddComponent<ResumeOnClick>();
+    buttons->AddComponent<CancelInGameSettings>();
+
+    GameController::PauseGame();
+    resume->OnPointerDown();
+    EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
+
+    GameController::PauseGame();
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
+    EXPECT_EQ(Vars::mode(), GameController::kGameMode);
+
+    buttons->AddComponent<NextLevelButton>()->Next();
+    Frame();
+    EXPECT_EQ(Vars::Level, 2);
+    EXPECT_EQ(Vars::Score(), 0);
+
+    LevelController::Instance->SetLevelCompleted("1");
+    Vars::SetScore(100);
+    Vars::SetMode(GameController::kWinMode);
+    GameObject::Create("more")->AddComponent<RestartGameButton>()->Restart();
+    Frame();
+    EXPECT_EQ(Vars::Level, 2);
+    EXPECT_EQ(Vars::Score(), 0);
+    EXPECT_EQ(Vars::mode(), GameController::kGameMode);
+
+    ASSERT_EQ(Saved(LevelDataPaths::LevelCompleted("1")), "True");
+    GameObject::Create("debug")->AddComponent<DebugButtons>()->ResetStoredData();
+    EXPECT_EQ(Saved(LevelDataPaths::LevelCompleted("1")), "<absent>");
 }
 
 }  // namespace
