@@ -27,15 +27,6 @@ void ChangeScreen(const char* mode, const char* direction) {
     }
 }
 
-void PlaySound(const char* name) {
-    if (AudioController* audio = AudioController::Instance.get()) {
-        audio->Play(name, 0);
-    } else {
-        engine::Services::Console().Warning(std::string(AudioController::kNotFoundPrefix) + name +
-                                            AudioController::kNotFoundSuffix);
-    }
-}
-
 // Moves by `step` levels when that level exists, else opens the level selector.
 void MoveLevel(int step) {
     if (!LevelController::IsValidLevelID(std::to_string(Vars::Level + step))) {
@@ -63,7 +54,7 @@ void GameController::Win() {
     parameters.emplace_back(AnalyticsWrapper::kParamTime, Skein::Box(Vars::GameCurrentTime()));
     AnalyticsWrapper::LogEvent(AnalyticsWrapper::kLevelEnd, parameters);
     OnWin.Raise();
-    PlaySound(AudioController::kWin);
+    AudioController::PlayOnInstance(AudioController::kWin);
     Vars::SetMode(kWinMode);
     // Bound to this component: leaving or reloading the scene first cancels it.
     Invoke(kWinTimer, Vars::winPopup_trigger_timer, [this] { WinTimer(); });
@@ -86,7 +77,7 @@ void GameController::Lose() {
         AnalyticsWrapper::kLevelLose,
         {{AnalyticsWrapper::kParamId, Skein::Box(Vars::Level)},
          {AnalyticsWrapper::kParamTime, Skein::Box(Vars::GameCurrentTime())}});
-    PlaySound(AudioController::kLose);
+    AudioController::PlayOnInstance(AudioController::kLose);
     engine::Services::Console().Info(kGuessesLog + std::to_string(Vars::guessRemaining));
     ChangeScreen(kLoseMode, GameScreen::kForward);
     SaveHighScore();

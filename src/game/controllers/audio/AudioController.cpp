@@ -128,14 +128,19 @@ void AudioController::SfxOff() {
     SendToggle("sfx", Vars::SfxDisabled());
 }
 
-void AudioController::PlayButtonSound(bool exitButton) {
-    const char* name = exitButton ? kButtonExit : kButton;
+bool AudioController::PlayOnInstance(const char* name) {
     AudioController* controller = Instance.get();
     if (controller == nullptr) {
-        // Callers do not check for a controller; a button pressed without one stays silent.
+        // Callers do not check for a controller; without one the game goes on silently.
         engine::Services::Console().Warning(std::string(kNoControllerLog) + name);
-        return;
+        return false;
     }
     controller->Play(name, 0);
-    engine::Services::Console().Info(exitButton ? kButtonExitLog : kButtonLog);
+    return true;
+}
+
+void AudioController::PlayButtonSound(bool exitButton) {
+    if (PlayOnInstance(exitButton ? kButtonExit : kButton)) {
+        engine::Services::Console().Info(exitButton ? kButtonExitLog : kButtonLog);
+    }
 }

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kAudioSourceLog = "audioSource ";
     static constexpr const char* kButtonExitLog = "Played buttonExit sound from AudioController";
     static constexpr const char* kButtonLog = "Played button sound from AudioController";
-    // Logged when a button sound is asked for while no controller exists.
+    // Logged when a sound is asked for while no controller exists.
     static constexpr const char* kNoControllerLog = "Sound: no AudioController to play ";
 
     // The names the game's code plays, stops or tests.
@@ -66,6 +66,9 @@ public:
     void SfxOff();
     // "buttonExit" or "button" on Instance, without looping.
     static void PlayButtonSound(bool exitButton);
+    // The named sound on Instance, without looping; without a controller it is logged and
+    // skipped. Reports whether a controller was there.
+    static bool PlayOnInstance(const char* name);
 
 protected:
     void Awake() override;
