@@ -18,10 +18,28 @@ namespace Rules {
 
 inline const std::map<char, engine::Color>& Palette() {
     static const std::map<char, engine::Color> palette = {
-        {'.', {0, 0, 0, 1}},       {'r', {1, 0, 0, 1}},       {'g', {0, 1, 0, 1}},
-        {'b', {0, 0, 1, 1}},       {'y', {1, 1, 0, 1}},       {'w', {1, 1, 1, 1}},
+        {'.', {0, 0, 0, 1}}, {'r', {1, 0, 0, 1}}, {'g', {0, 1, 0, 1}},
+        {'b', {0, 0, 1, 1}}, {'y', {1, 1, 0, 1}}, {'w', {1, 1, 1, 1}},
     };
     return palette;
+}
+
+// The rules' class-wide state back to the start, with the tutorial and its post-tutorial
+// events already done, so that guesses play as in a normal level.
+inline void StartRules() {
+    BoardController::ResetForTests();
+    SpotRevealTracker::ResetForTests();
+    TimeCoroutineRunner::Reset();
+    Vars::SetCurrentTutorialStep(TutorialSteps::complete);
+    Vars::SetPostTutorialSelect(true);
+    Vars::SetPostTutorialReveal(true);
+}
+
+inline void EndRules() {
+    BoardController::ResetForTests();
+    SpotRevealTracker::ResetForTests();
+    TimeCoroutineRunner::Reset();
+    engine::Analytics::Reset();
 }
 
 // A fresh engine on a manual clock, fresh game state and services, and a board drawn with
@@ -31,19 +49,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         engine::Analytics::SetClient(analytics);
-        BoardController::ResetForTests();
-        SpotRevealTracker::ResetForTests();
-        TimeCoroutineRunner::Reset();
-        Vars::SetCurrentTutorialStep(TutorialSteps::complete);
-        Vars::SetPostTutorialSelect(true);
-        Vars::SetPostTutorialReveal(true);
+        StartRules();
     }
     void TearDown() override {
         GameTest::TearDown();
-        BoardController::ResetForTests();
-        SpotRevealTracker::ResetForTests();
-        TimeCoroutineRunner::Reset();
-        engine::Analytics::Reset();
+        EndRules();
     }
 
     void Build(const std::vector<std::string>& rows) {

@@ -12,6 +12,7 @@
 
 #include "LevelContentTest.h"
 #include "LevelPictures.h"
+#include "RulesTestSupport.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/TestAnalyticsClient.h"
 #include "engine/core/Random.h"
@@ -48,12 +49,7 @@ protected:
         LevelContentTest::SetUp();
         engine::Services::SetResources(resources);
         engine::Analytics::SetClient(analytics);
-        BoardController::ResetForTests();
-        SpotRevealTracker::ResetForTests();
-        TimeCoroutineRunner::Reset();
-        Vars::SetCurrentTutorialStep(TutorialSteps::complete);
-        Vars::SetPostTutorialSelect(true);
-        Vars::SetPostTutorialReveal(true);
+        Rules::StartRules();
         Vars::SetMode(GameController::kGameMode);
         engine::GameObject::Create("flow")->AddComponent<GameController>();
         levels = &AddController();
@@ -61,10 +57,7 @@ protected:
     void TearDown() override {
         LevelController::OnLevelLoaded.Clear();
         LevelContentTest::TearDown();
-        BoardController::ResetForTests();
-        SpotRevealTracker::ResetForTests();
-        TimeCoroutineRunner::Reset();
-        engine::Analytics::Reset();
+        Rules::EndRules();
     }
 
     // The picture of a level of LevelContentTest ("level_01" for level 1, ...).
