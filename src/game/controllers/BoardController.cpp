@@ -157,7 +157,10 @@ engine::Task<> BoardController::ProcessFrames() {
                     } else {
                         EndRevealAfterDelay(reveal);
                         currentReveals.erase(currentReveals.begin() + index);
-                        if (GetIsComplete()) {
+                        // One win per level build, however many reveals run out after
+                        // the board is complete.
+                        if (GetIsComplete() && winBoard.lock() != board) {
+                            winBoard = board;
                             SetWinAfterDelay(1.0);
                         }
                         --index;
@@ -375,7 +378,14 @@ engine::Task<> BoardController::EndRevealAfterDelay(std::shared_ptr<Reveal> reve
 
 engine::Task<> BoardController::SetWinAfterDelay(double seconds) {
     try {
+        // The win belongs to the board it was started on: a level built in the meantime
+        // is not won by it.
+        const std::weak_ptr<BoardState> started = Vars::Board();
         co_await TimeController::Delay(SpanOf(seconds));
+        const std::shared_ptr<BoardState> board = started.lock();
+        if (board == nullptr || board != Vars::Board()) {
+            co_return;
+        }
         if (GameController* game = Vars::GameCode.get()) {
             game->Win();
         }
@@ -644,6 +654,7 @@ void BoardController::ResetForTests() {
     cache = BoardCache{};
     processingFrames = false;
     currentReveals.clear();
+    winBoard.reset();
     clickedSpots.clear();
     revealedNeighbors.clear();
     currentColorRevealedNeighbors.clear();

@@ -117,6 +117,8 @@ public:
 
     static inline bool processingFrames = false;
     static inline std::vector<std::shared_ptr<Reveal>> currentReveals;
+    // The board a delayed win was started for.
+    static inline std::weak_ptr<BoardState> winBoard;
     static inline std::vector<std::int32_t> clickedSpots;
     // Neighbour-count cache, [row * width + column].
     static inline std::vector<std::int32_t> revealedNeighbors;

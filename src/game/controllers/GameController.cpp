@@ -1,13 +1,19 @@
 #include "GameController.h"
 
 #include "BoardController.h"
+#include "engine/core/Camera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/LevelController.h"
+#include "game/controllers/level/ThemeController.h"
 #include "game/model/Vars.h"
 #include "game/screens/GameScreen.h"
+#include "game/tutorial/TutorialController.h"
+#include "skeinworks/client/data/TextForms.h"
 
 namespace {
 
@@ -21,7 +27,7 @@ AnalyticsWrapper::Parameters LevelParameters() {
 }
 
 // The scene's screen stack; a move asked for while no game scene is up changes no screen.
-void ChangeScreen(const char* mode, const char* direction) {
+void ChangeScreen(std::string_view mode, std::string_view direction) {
     if (GameScreen* screen = Vars::modeCode.get()) {
         screen->ChangeScreen(mode, direction);
     }
@@ -42,18 +48,87 @@ void MoveLevel(int step) {
 
 void GameController::Awake() {
     Vars::GameCode = this;
+    if (engine::SceneManager::GetActiveScene().name == kGameMode) {
+        Vars::SetMode(kGameMode);
+    }
+    ThemeController::SetTheme(LevelController::GetTheme(Vars::Level));
+}
+
+void GameController::Start() {
+    if (LevelController* levels = LevelController::Instance.get()) {
+        levels->LoadLevelData();
+    }
+    ChangeScreen(Vars::mode(), GameScreen::kForward);
+    Vars::guessRemaining = Vars::guessStart;
+    engine::World& world = engine::World::Instance();
+    Background = world.Find(kBackgroundName);
+    HUDTop_game = world.Find(kHudName);
+    StartMusic();
+    TutorialController* tutorial = Vars::tutorialCode.get();
+    if (tutorial == nullptr) {
+        engine::Services::Console().Warning(kNoTutorialWarning);
+        return;
+    }
+    tutorial->StartTutorial();
+    Vars::timeElapsedSecondsCheck = 0;
+    Vars::timeElapsed = 0;
+    Vars::timeElapsedSeconds = 0;
+}
+
+void GameController::Update() {
+    if (engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vector3 corner = camera->ScreenToWorldPoint(
+            {static_cast<float>(engine::Screen::width()),
+             static_cast<float>(engine::Screen::height()), 0});
+        if (engine::GameObject* shade = fade.get()) {
+            shade->transform().localScale = {kFadeScaleX * corner.x, kFadeScaleY * corner.y, 0};
+        }
+        engine::GameObject* hud = HUDTop_game.get();
+        if (hud != nullptr && Vars::mode() == kGameMode) {
+            hud->transform().SetPosition({corner.x - kHudOffsetX, corner.y - kHudOffsetY, 0});
+        }
+    }
+    Vars::timeElapsedText = Skein::TextForms::FormatFloat(Vars::timeElapsedSeconds);
+    if (Vars::mode() == kGameMode && Vars::guessRemaining <= 0) {
+        Lose();
+    }
+}
+
+void GameController::StartMusic() {
+    AudioController* audio = AudioController::Instance.get();
+    const std::string scene = engine::SceneManager::GetActiveScene().name;
+    if (scene == kIntroScene || scene == kHomeScene) {
+        if (audio != nullptr) {
+            audio->Stop(AudioController::kMusicGame);
+        }
+        Vars::SetMusicID(AudioController::kMusicHome);
+    } else if (scene == kGameMode) {
+        if (audio != nullptr && audio->GetCurrentPlayingIndex(AudioController::kMusicHome) == 1) {
+            audio->Stop(AudioController::kMusicHome);
+        }
+        Vars::SetMusicID(AudioController::kMusicGame);
+        AudioController::PlayOnInstance(AudioController::kGameStart);
+    }
 }
 
 void GameController::OnLevelStarted() {
+    levelEnded_ = false;
     AnalyticsWrapper::LogEvent(AnalyticsWrapper::kLevelStart, LevelParameters());
     Vars::SetMode(kGameMode);
 }
 
 void GameController::Win() {
+    if (levelEnded_) {
+        return;
+    }
+    levelEnded_ = true;
     AnalyticsWrapper::Parameters parameters = LevelParameters();
     parameters.emplace_back(AnalyticsWrapper::kParamTime, Skein::Box(Vars::GameCurrentTime()));
     AnalyticsWrapper::LogEvent(AnalyticsWrapper::kLevelEnd, parameters);
     OnWin.Raise();
+    if (engine::FeedbackPlayer* effect = winVFX.get()) {
+        effect->PlayFeedbacks();
+    }
     AudioController::PlayOnInstance(AudioController::kWin);
     Vars::SetMode(kWinMode);
     // Bound to this component: leaving or reloading the scene first cancels it.

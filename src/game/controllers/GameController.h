@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/feedback/FeedbackPlayer.h"
 
 // The level flow of the game scene: the start and the end of a level, and the moves between
 // levels and screens that buttons and the gamepad call.
@@ -23,8 +25,29 @@ public:
     static constexpr const char* kPlayLog = "PLAY!!!!!!";
     // Followed by the guesses left.
     static constexpr const char* kGuessesLog = "vars.guessRemaining ";
+    static constexpr const char* kNoTutorialWarning =
+        "TutorialCode Start called before tutorial code was ready";
     static constexpr int kGameScene = 1;
     static constexpr int kLevelSelectorScene = 2;
+    // The scenes whose music is the menu's, and the objects found before the first frame.
+    static constexpr const char* kIntroScene = "Intro";
+    static constexpr const char* kHomeScene = "HomeScene";
+    static constexpr const char* kBackgroundName = "background";
+    static constexpr const char* kHudName = "HUD_game";
+    // The fade's scale over the screen corner's world point, and the heads-up display's
+    // offset from that corner.
+    static constexpr float kFadeScaleX = 4.0f;
+    static constexpr float kFadeScaleY = 5.0f;
+    static constexpr float kHudOffsetX = 0.9f;
+    static constexpr float kHudOffsetY = 0.7f;
+
+    // Settings of the scene: the shade scaled to cover the view (may be absent) and the
+    // effect played at a win.
+    engine::Ref<engine::GameObject> fade;
+    engine::Ref<engine::FeedbackPlayer> winVFX;
+    // Found by name before the first frame; either may be absent.
+    engine::Ref<engine::GameObject> Background;
+    engine::Ref<engine::GameObject> HUDTop_game;
 
     // The level build is done: the level's start event, then play.
     void OnLevelStarted();
@@ -37,6 +60,9 @@ public:
     // Ends the level as lost: its event, the lose sound and screen, the best score.
     void Lose();
     void OnLevelCompleted(const std::string& level);
+    // The music of the active scene: the menu's in "Intro", the board's with its start sound
+    // in "game".
+    void StartMusic();
 
     // The next or previous level of the catalogue, or the level selector past either end.
     static void NextLevel();
@@ -54,4 +80,13 @@ public:
 
 protected:
     void Awake() override;
+    // Builds the level and shows its first screen.
+    void Start() override;
+    // Keeps the fade and the heads-up display at the screen's corner, the seconds text, and
+    // the loss check.
+    void Update() override;
+
+private:
+    // Set by Win, cleared by each level build: a level ends once.
+    bool levelEnded_ = false;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RulesTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "game/controllers/GameController.h"
 
 namespace {
 
@@ -228,6 +230,37 @@ TEST_F(Guesses, AFailureInsideTheRevealLoopIsLoggedAndLaterGuessesStillReveal) {
         Frame();
     }
     EXPECT_TRUE(BoardController::GetIsComplete());
+}
+
+TEST_F(Guesses, ACompleteBoardStartsOneWinThatANewBoardCancels) {
+    auto* flow = engine::GameObject::Create("flow")->AddComponent<GameController>();
+    int wins = 0;
+    const engine::EventHandle counted = GameController::OnWin.Add([&] { ++wins; });
+    struct Case {
+        const char* name;
+        bool rebuildBeforeTheWin;
+        int wins;
+    };
+    for (const Case& c : {Case{"two reveals run out on the complete board", false, 1},
+                          Case{"another board is built within the second", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        wins = 0;
+        Build({"rr"});
+        flow->OnLevelStarted();
+        UncoverAll();
+        Select('r');
+        ASSERT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
+        ASSERT_EQ(BoardController::GuessSpot(0, 1), GuessResult::Correct);
+        Frame(0.5);
+        if (c.rebuildBeforeTheWin) {
+            Build({"rr"});
+        }
+        for (int i = 0; i < 20; ++i) {
+            Frame(0.1);
+        }
+        EXPECT_EQ(wins, c.wins);
+    }
+    GameController::OnWin.Remove(counted);
 }
 
 }  // namespace

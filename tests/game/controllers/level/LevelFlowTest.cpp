@@ -1,65 +1,106 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "LevelContentTest.h"
+#include "LevelPictures.h"
+#include "RulesTestSupport.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/TestAnalyticsClient.h"
 #include "engine/core/Input.h"
+#include "engine/core/Camera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/platform/MemoryConsole.h"
+#include "game/controllers/audio/AudioController.h"
 #include "game/controllers/GameButtons.h"
 #include "game/controllers/GameController.h"
 #include "game/model/Vars.h"
 #include "game/screens/GameScreen.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::SceneManager;
+using Line = engine::MemoryConsole::Line;
 
-// The scenes "Intro", "game" and "LevelSelector"; the game scene holds the catalogue, the
-// level flow and a screen with a fade, a pause and a win layer. Level 1 of the test
-// catalogue is in play with the score at its start value.
+// The scenes "Intro", "game" and "LevelSelector". The game scene holds an orthographic main
+// camera, the catalogue, a screen with a fade, a pause, a win and a lose layer, the
+// heads-up display, the win effect, the level flow and, when `withTutorial` is set, the
+// tutorial. Every level of the test catalogue has the same small picture. Level 1 is in
+// play from the first frame, with the score at its start value.
 class LevelFlow : public LevelTesting::LevelContentTest {
 protected:
     void SetUp() override {
         LevelContentTest::SetUp();
+        Rules::StartRules();
         engine::Analytics::SetClient(analytics);
+        for (int level = 1; level <= 3; ++level) {
+            resources->AddImage("Levels/level_0" + std::to_string(level),
+                                LevelTesting::Picture({"rrgg", "rrgg", "rbbg"}));
+        }
         Vars::modeArray = std::make_shared<std::vector<std::string>>();
         Vars::scoreHigh = 0;
         Vars::SetScore(100);
         Vars::SetMode(GameController::kGameMode);
-        SceneManager::SetBuildList(
-            {{"Intro", [] {}},
-             {"game",
-              [] {
-                  GameObject::Create("levels")->AddComponent<LevelController>();
-                  auto* screen = GameObject::Create("screen")->AddComponent<GameScreen>();
-                  screen->layerFade = GameObject::Create("fade");
-                  screen->layerPause = GameObject::Create("pause");
-                  screen->layerWin = GameObject::Create("win");
-                  GameObject::Create("flow")->AddComponent<GameController>();
-              }},
-             {"LevelSelector", [] {}}});
-        SceneManager::LoadScene("game");
-        Frame();
-        Vars::modeCode->ChangeScreen(GameController::kGameMode, GameScreen::kForward);
+        SceneManager::SetBuildList({{"Intro", [] {}},
+                                    {"game", [this] { BuildGameScene(); }},
+                                    {"LevelSelector", [] {}}});
+        LevelController::OnLevelLoaded.Add([this](engine::Vector2) {
+            steps.push_back("built under " + std::to_string(Vars::modeArray->size()) +
+                            " screens");
+        });
+        LoadGameScene();
         onWin = GameController::OnWin.Add([this] { steps.push_back("OnWin"); });
         postWin = GameController::PostWin.Add([this] {
             steps.push_back("PostWin on " + Vars::modeArray->front() + " with best " +
                             std::to_string(Vars::scoreHigh));
         });
         analytics->ClearCalls();
+        steps.clear();
     }
     void TearDown() override {
         GameController::OnWin.Remove(onWin);
         GameController::PostWin.Remove(postWin);
-        engine::Analytics::Reset();
+        LevelController::OnLevelLoaded.Clear();
         Vars::modeArray.reset();
         Vars::scoreHigh = 0;
         LevelContentTest::TearDown();
+        Rules::EndRules();
+    }
+
+    void BuildGameScene() {
+        GameObject* camera = GameObject::Create("camera");
+        camera->SetTag(engine::Camera::kMainCameraTag);
+        camera->AddComponent<engine::Camera>()->orthographic = true;
+        camera->transform().SetPosition({0, 0, -10});
+        GameObject::Create("levels")->AddComponent<LevelController>();
+        auto* screen = GameObject::Create("screen")->AddComponent<GameScreen>();
+        screen->Camera = camera;
+        screen->layerFade = GameObject::Create("fade");
+        screen->layerPause = GameObject::Create("pause");
+        screen->layerWin = GameObject::Create("win");
+        screen->layerLose = GameObject::Create("lose");
+        GameObject::Create(GameController::kHudName);
+        if (withTutorial) {
+            GameObject::Create("tutorial")->AddComponent<TutorialController>();
+        }
+        auto* effect = GameObject::Create("win effect")->AddComponent<engine::FeedbackPlayer>();
+        effect->onPlay.Add([this] { steps.push_back("win effect"); });
+        auto* flow = GameObject::Create("flow")->AddComponent<GameController>();
+        flow->fade = screen->layerFade;
+        flow->winVFX = effect;
+    }
+
+    // Loads the game scene and runs its first frame.
+    void LoadGameScene() {
+        SceneManager::LoadScene("game");
+        Frame();
     }
 
     std::vector<std::string> Events() const {
@@ -70,25 +111,102 @@ protected:
         return names;
     }
 
+    bool Logged(const Line& line) const {
+        const auto& lines = console->Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
     std::shared_ptr<engine::TestAnalyticsClient> analytics =
         std::make_shared<engine::TestAnalyticsClient>();
+    bool withTutorial = false;
     std::vector<std::string> steps;
     engine::EventHandle onWin;
     engine::EventHandle postWin;
 };
 
+TEST_F(LevelFlow, TheFirstFrameBuildsTheLevelThenShowsItsModeAsTheFirstScreen) {
+    struct Case {
+        bool withTutorial;
+        float secondsAfter;
+        bool warned;
+    };
+    for (const Case& c : {Case{false, 7, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(c.withTutorial ? "with the tutorial" : "without the tutorial");
+        withTutorial = c.withTutorial;
+        Vars::modeArray->clear();
+        Vars::guessRemaining = 0;
+        Vars::timeElapsed = Vars::timeElapsedSeconds = Vars::timeElapsedSecondsCheck = 7;
+        Vars::SetMusicID("");
+        console->Clear();
+        steps.clear();
+        analytics->ClearCalls();
+        LoadGameScene();
+
+        EXPECT_EQ(steps, std::vector<std::string>{"built under 0 screens"});
+        ASSERT_FALSE(Events().empty());
+        EXPECT_EQ(Events().front(), "LogEvent level_start");
+        EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{GameController::kGameMode});
+        EXPECT_EQ(Vars::guessRemaining, Vars::guessStart);
+        EXPECT_EQ(Vars::MusicID(), AudioController::kMusicGame);
+        EXPECT_NE(Vars::GameCode->HUDTop_game.get(), nullptr);
+        EXPECT_EQ(Vars::GameCode->Background.get(), nullptr);
+        EXPECT_EQ(Logged({engine::LogLevel::Warning, GameController::kNoTutorialWarning}),
+                  c.warned);
+        EXPECT_EQ(Vars::timeElapsed, c.secondsAfter);
+        EXPECT_EQ(Vars::timeElapsedSeconds, c.secondsAfter);
+        EXPECT_EQ(Vars::timeElapsedSecondsCheck, c.secondsAfter);
+    }
+}
+
+TEST_F(LevelFlow, EveryFrameKeepsTheFadeAndTheDisplayAtTheScreensCorner) {
+    // An orthographic camera 5 units high on a 16:9 screen, centred on the origin.
+    const float x = 5.0f * 1280.0f / 720.0f;
+    const float y = 5.0f;
+    engine::Transform& hud = engine::World::Instance().Find(GameController::kHudName)->transform();
+    const engine::Vector3 scale = Vars::modeCode->layerFade->transform().localScale;
+    EXPECT_NEAR(scale.x, 4 * x, 1e-4);
+    EXPECT_NEAR(scale.y, 5 * y, 1e-4);
+    EXPECT_EQ(scale.z, 0);
+    EXPECT_NEAR(hud.position().x, x - 0.9f, 1e-4);
+    EXPECT_NEAR(hud.position().y, y - 0.7f, 1e-4);
+
+    // Out of play the display stays where it is.
+    GameController::PauseGame();
+    hud.SetPosition({1, 2, 0});
+    Frame();
+    EXPECT_EQ(hud.position(), engine::Vector3(1, 2, 0));
+}
+
+TEST_F(LevelFlow, TheSecondsTextFollowsTheCounter) {
+    EXPECT_EQ(Vars::timeElapsedText, "0");
+    Vars::timeElapsedSeconds = 2.5f;
+    Frame();
+    EXPECT_EQ(Vars::timeElapsedText, "2.5");
+}
+
+TEST_F(LevelFlow, NoGuessesLeftInPlayLosesTheLevelOnce) {
+    Vars::guessRemaining = 0;
+    Frame();
+    Frame();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"LogEvent level_lose", "LogEvent high_score"}));
+    EXPECT_TRUE(Logged({engine::LogLevel::Info, "vars.guessRemaining 0"}));
+    EXPECT_EQ(*Vars::modeArray, (std::vector<std::string>{"lose", "game"}));
+    EXPECT_TRUE(Vars::modeCode->layerLose->activeSelf());
+    EXPECT_TRUE(Vars::modeCode->layerFade->activeSelf());
+}
+
 TEST_F(LevelFlow, AWinEndsTheLevelAtOnceAndShowsTheWinScreenFourSecondsLater) {
     Vars::GameCode->Win();
     EXPECT_EQ(Events(), std::vector<std::string>{"LogEvent level_end"});
-    EXPECT_EQ(steps, std::vector<std::string>{"OnWin"});
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect"}));
     EXPECT_EQ(Vars::mode(), GameController::kWinMode);
     EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
     EXPECT_EQ(Vars::modeArray->front(), GameController::kGameMode);
 
     Frame(3.9);
-    EXPECT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps.size(), 2u);
     Frame(0.2);
-    EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "PostWin on win with best 100"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect", "PostWin on win with best 100"}));
     EXPECT_TRUE(Vars::modeCode->layerWin->activeSelf());
     EXPECT_TRUE(Vars::modeCode->layerFade->activeSelf());
     EXPECT_EQ(analytics->Calls().back(), "LogEvent high_score [old:int64=0, new:int64=100]");
@@ -101,10 +219,22 @@ TEST_F(LevelFlow, ReloadingWithinFourSecondsKeepsTheCompletionButShowsNoWinScree
     Frame();
     Frame(5);
     EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
-    EXPECT_EQ(steps, std::vector<std::string>{"OnWin"});
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"OnWin", "win effect", "built under 1 screens"}));
     EXPECT_EQ(Vars::scoreHigh, 0);
     EXPECT_EQ(Vars::Score(), 0);
     EXPECT_EQ(Vars::mode(), GameController::kGameMode);
+}
+
+TEST_F(LevelFlow, AWinEndsALevelOnceUntilTheLevelIsBuiltAgain) {
+    Vars::GameCode->Win();
+    Vars::GameCode->Win();
+    EXPECT_EQ(Events(), std::vector<std::string>{"LogEvent level_end"});
+    Vars::SetMode(GameController::kGameMode);
+    LevelController::Instance->LoadLevelData();
+    Vars::GameCode->Win();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"LogEvent level_end", "LogEvent level_start",
+                                                  "LogEvent level_end"}));
 }
 
 TEST_F(LevelFlow, NextAndPreviousMoveInsideTheCatalogueAndOpenTheSelectorPastItsEnds) {
