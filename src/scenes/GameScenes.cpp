@@ -1,36 +1,21 @@
 #include "GameScenes.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Services.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/ui/Button.h"
 #include "game/content/ContentController.h"
+#include "game/controllers/GameButtons.h"
+#include "game/controllers/GameController.h"
 #include "game/controllers/StateInitSingletons.h"
 #include "game/controllers/analytics/AnalyticsInit.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/GoToLevelOne.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/model/Vars.h"
-
-namespace {
-
-// Every named sound, from "Sounds/<name>". A sound that cannot be loaded is logged and its
-// entry stays silent; the game goes on without it.
-std::vector<SoundClip> SoundTable() {
-    std::vector<SoundClip> sounds;
-    for (const char* name : GameScenes::kSoundNames) {
-        SoundClip entry{.name = name, .clip = std::nullopt, .volume = 1.0f, .source = {}};
-        auto loaded = engine::AudioClip::Load(std::string(GameScenes::kSoundFolder) + name);
-        if (loaded) {
-            entry.clip = std::move(loaded).Value();
-        } else {
-            engine::Services::Console().Error(loaded.Error());
-        }
-        sounds.push_back(std::move(entry));
-    }
-    return sounds;
-}
-
-}  // namespace
+#include "game/screens/GameScreen.h"
+#include "game/screens/UIGameController.h"
+#include "game/tutorial/TutorialController.h"
 
 std::vector<engine::SceneDefinition> GameScenes::BuildList() {
     return {{kIntro, &BuildIntro}, {kGame, &BuildGame}, {kLevelSelector, &BuildLevelSelector}};
@@ -41,7 +26,11 @@ void GameScenes::BuildKeptObject() {
     kept->AddComponent<StateInitSingletons>();
     kept->AddComponent<Vars>();
     kept->AddComponent<TessaroContent::ContentController>();
-    kept->AddComponent<AudioController>()->sounds = SoundTable();
+    auto* audio = kept->AddComponent<AudioController>();
+    for (const char* name : kSoundNames) {
+        audio->sounds.push_back({.name = name, .clip = std::nullopt, .volume = 1.0f, .source = {}});
+    }
+    audio->clipFolder = kSoundFolder;
     kept->AddComponent<AnalyticsInit>();
 }
 
@@ -51,8 +40,66 @@ void GameScenes::BuildIntro() {
     engine::GameObject::Create("NewPlayerStart")->AddComponent<GoToLevelOne>();
 }
 
+namespace {
+
+using engine::GameObject;
+
+engine::Button* AddButton(GameObject* parent, const char* name) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().SetParent(&parent->transform(), false);
+    return object->AddComponent<engine::Button>();
+}
+
+// A button on `parent` whose click calls `press` on the component T added beside it.
+template <class T>
+void AddButton(GameObject* parent, const char* name, void (T::*press)()) {
+    engine::Button* button = AddButton(parent, name);
+    auto* target = button->gameObject().AddComponent<T>();
+    button->onClick.Add([target, press] { (target->*press)(); });
+}
+
+// A layer of the screen stack, hidden from the first frame on by the screen itself.
+GameObject* Layer(const char* name) {
+    return GameObject::Create(name);
+}
+
+}  // namespace
+
 void GameScenes::BuildGame() {
-    engine::GameObject::Create("Levels")->AddComponent<LevelController>();
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->AddComponent<engine::Camera>()->orthographic = true;
+    camera->transform().SetPosition({0, 0, kCameraDistance});
+    GameObject::Create(GameController::kBackgroundName);
+    GameObject::Create("Levels")->AddComponent<LevelController>();
+
+    // The screen comes before the level flow: it hides its layers before the flow's first
+    // frame shows the first screen.
+    auto* screen = GameObject::Create("Screens")->AddComponent<GameScreen>();
+    screen->Camera = camera;
+    screen->layerFade = Layer("Fade");
+    screen->layerPause = Layer("Pause");
+    screen->layerSettings = Layer("Settings");
+    screen->layerInfo = Layer("Info");
+    screen->layerTutorial = Layer("Tutorial");
+    screen->layerDebug = Layer("Debug");
+    screen->layerWin = Layer("Win");
+    screen->layerLose = Layer("Lose");
+    AddButton(screen->layerPause, "ResumeButton")->onClick.Add(&GameController::ResumeGame);
+    AddButton(screen->layerWin, "NextButton", &NextLevelButton::Next);
+    AddButton(screen->layerWin, "RestartButton", &RestartGameButton::Restart);
+    AddButton(screen->layerLose, "RestartButton", &RestartGameButton::Restart);
+    AddButton(screen->layerDebug, "ResetStoredDataButton", &DebugButtons::ResetStoredData);
+
+    GameObject::Create(GameController::kHudName);
+    auto* wheel = GameObject::Create("UI")->AddComponent<UIGameController>();
+    wheel->colorWheel = GameObject::Create("ColorWheel");
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialController>();
+    tutorial->colorPickerTipMessageObj = GameObject::Create("ColorPickerTip", false);
+
+    auto* flow = GameObject::Create("GameController")->AddComponent<GameController>();
+    flow->fade = screen->layerFade;
+    flow->winVFX = GameObject::Create("WinEffects")->AddComponent<engine::FeedbackPlayer>();
 }
 
 void GameScenes::BuildLevelSelector() {

@@ -20,6 +20,8 @@ public:
         "music_home",     "music_game", "button",      "buttonExit", "buttonGame",
         "screenLiftAnim", "gameStart",  "spotOutline", "win",        "lose"};
     static constexpr const char* kSoundFolder = "Sounds/";
+    // The game scene's orthographic camera looks along +z at the board in the plane z = 0.
+    static constexpr float kCameraDistance = -10.0f;
 
     static std::vector<engine::SceneDefinition> BuildList();
 

@@ -97,7 +97,7 @@ void GameController::Update() {
 void GameController::StartMusic() {
     AudioController* audio = AudioController::Instance.get();
     const std::string scene = engine::SceneManager::GetActiveScene().name;
-    if (scene == kIntroScene || scene == kHomeScene) {
+    if (scene == kIntroScene) {
         if (audio != nullptr) {
             audio->Stop(AudioController::kMusicGame);
         }

@@ -29,9 +29,8 @@ public:
         "TutorialCode Start called before tutorial code was ready";
     static constexpr int kGameScene = 1;
     static constexpr int kLevelSelectorScene = 2;
-    // The scenes whose music is the menu's, and the objects found before the first frame.
+    // The menu scene, whose music is the menu's, and the objects found before the first frame.
     static constexpr const char* kIntroScene = "Intro";
-    static constexpr const char* kHomeScene = "HomeScene";
     static constexpr const char* kBackgroundName = "background";
     static constexpr const char* kHudName = "HUD_game";
     // The fade's scale over the screen corner's world point, and the heads-up display's

@@ -8,6 +8,7 @@
 #include "game/controllers/Loader.h"
 #include "game/controllers/StateInitSingletons.h"
 #include "game/controllers/Sys.h"
+#include "game/controllers/audio/AudioController.h"
 #include "game/model/StoredVariable.h"
 #include "game/model/Vars.h"
 #include "skeinworks/client/data/DataStore.h"
@@ -19,11 +20,15 @@ using engine::SceneManager;
 
 using StartUp = GameTesting::GameTest;
 
-// The kept object as the menu scene holds it.
+// The kept object as the menu scene holds it, with a sound table whose one sound is missing:
+// each controller that gets as far as loading its sounds logs an error.
 void BuildKeptObject() {
     GameObject* kept = GameObject::Create("State");
     kept->AddComponent<StateInitSingletons>();
     kept->AddComponent<Vars>();
+    auto* audio = kept->AddComponent<AudioController>();
+    audio->sounds.push_back({.name = "missing", .clip = std::nullopt, .volume = 1, .source = {}});
+    audio->clipFolder = "NoSounds/";
 }
 
 TEST_F(StartUp, TheBootSceneMovesOnAndTheKeptObjectLivesOnceForTheRun) {
@@ -42,6 +47,8 @@ TEST_F(StartUp, TheBootSceneMovesOnAndTheKeptObjectLivesOnceForTheRun) {
     const engine::Ref<StateInitSingletons> first = StateInitSingletons::Instance;
     ASSERT_TRUE(first);
     EXPECT_EQ(StoredVariable::storedVariables().size(), Vars::StoredVariables.size());
+    EXPECT_EQ(console->Count(engine::LogLevel::Error), 1) << "the kept sounds were loaded";
+    console->Clear();
 
     SceneManager::LoadScene("game");
     Frame();
@@ -53,7 +60,7 @@ TEST_F(StartUp, TheBootSceneMovesOnAndTheKeptObjectLivesOnceForTheRun) {
         states += root->name() == "State" ? 1 : 0;
     }
     EXPECT_EQ(states, 1u) << "the copy in the reloaded scene is gone";
-    EXPECT_TRUE(console->Lines().empty()) << "the copy's Vars registered nothing";
+    EXPECT_TRUE(console->Lines().empty()) << "the copy registered and loaded nothing";
 }
 
 TEST_F(StartUp, RestartingReloadsTheActiveSceneAndKeepsTheStore) {

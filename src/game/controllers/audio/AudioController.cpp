@@ -21,6 +21,15 @@ void Warn(std::string_view name) {
 void AudioController::Awake() {
     Instance = this;
     for (SoundClip& entry : sounds) {
+        if (!entry.clip && !clipFolder.empty()) {
+            // A sound that cannot be loaded is logged and its entry stays silent.
+            auto loaded = engine::AudioClip::Load(clipFolder + entry.name);
+            if (loaded) {
+                entry.clip = std::move(loaded).Value();
+            } else {
+                engine::Services::Console().Error(loaded.Error());
+            }
+        }
         auto* source = gameObject().AddComponent<engine::AudioSource>();
         source->clip = entry.clip;
         source->outputAudioMixerGroup = sfxMixerGroup;

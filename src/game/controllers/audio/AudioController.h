@@ -42,6 +42,9 @@ public:
 
     // Set before the component is created; later changes make no sources.
     std::vector<SoundClip> sounds;
+    // Set before the component is created: entries without a clip load "<clipFolder><name>"
+    // when it is created, so a copy destroyed before then reads no file. Empty: no loading.
+    std::string clipFolder;
     std::string sfxMixerGroup = std::string(engine::AudioMixer::kEffectsGroup);
     // The source of the first entry, once created.
     engine::Ref<engine::AudioSource> musicSource;

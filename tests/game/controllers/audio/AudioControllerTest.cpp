@@ -44,11 +44,12 @@ protected:
         return SoundClip{.name = std::move(name), .clip = tone, .volume = volume, .source = {}};
     }
 
-    AudioController* MakeController(std::vector<SoundClip> sounds) {
+    AudioController* MakeController(std::vector<SoundClip> sounds, std::string clipFolder = "") {
         engine::World& world = engine::World::Instance();
         world.BeginConstruction();
         auto* controller = engine::GameObject::Create("Audio")->AddComponent<AudioController>();
         controller->sounds = std::move(sounds);
+        controller->clipFolder = std::move(clipFolder);
         world.EndConstruction();
         return controller;
     }
@@ -81,6 +82,23 @@ TEST_F(AudioControllerTest, EachEntryGetsASourceOnTheEffectsGroupAtItsOwnVolume)
     EXPECT_FLOAT_EQ(sources[1]->volume(), 0.3f);
     EXPECT_EQ(sources[1]->outputAudioMixerGroup, engine::AudioMixer::kEffectsGroup);
     EXPECT_FALSE(sources[1]->isPlaying());
+}
+
+TEST_F(AudioControllerTest, EntriesWithoutAClipLoadTheirsFromTheFolderWhenCreated) {
+    SoundClip unloaded = Entry("win");
+    unloaded.clip.reset();
+    SoundClip missing = Entry("no_such_sound");
+    missing.clip.reset();
+    AudioController* controller = MakeController({unloaded, missing, Entry("button")}, "Sounds/");
+
+    EXPECT_TRUE(controller->sounds[0].clip);
+    EXPECT_FALSE(controller->sounds[1].clip);
+    EXPECT_EQ(controller->sounds[2].clip->name(), "tone") << "a clip already set is kept";
+    ASSERT_EQ(console->Count(engine::LogLevel::Error), 1);
+    EXPECT_NE(console->Lines().back().message.find("\"Sounds/no_such_sound\""), std::string::npos)
+        << console->Lines().back().message;
+    controller->Play("win", 0);
+    EXPECT_TRUE(controller->sounds[0].source->isPlaying());
 }
 
 TEST_F(AudioControllerTest, PlayFindsTheFirstEntryOfTheExactNameAtFullVolume) {
