@@ -119,8 +119,9 @@ protected:
 
     std::size_t Count(const std::string& event) const {
         const auto calls = analytics->Calls();
-        return static_cast<std::size_t>(std::count_if(
-            calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(event, 0) == 0; }));
+        return static_cast<std::size_t>(
+            std::count_if(calls.begin(), calls.end(),
+                          [&](const std::string& call) { return call.rfind(event, 0) == 0; }));
     }
 
     std::shared_ptr<engine::TestAnalyticsClient> analytics =

@@ -77,9 +77,9 @@ void GameController::Start() {
 
 void GameController::Update() {
     if (engine::Camera* camera = engine::Camera::main()) {
-        const engine::Vector3 corner = camera->ScreenToWorldPoint(
-            {static_cast<float>(engine::Screen::width()),
-             static_cast<float>(engine::Screen::height()), 0});
+        const engine::Vector3 corner =
+            camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()),
+                                        static_cast<float>(engine::Screen::height()), 0});
         if (engine::GameObject* shade = fade.get()) {
             shade->transform().localScale = {kFadeScaleX * corner.x, kFadeScaleY * corner.y, 0};
         }

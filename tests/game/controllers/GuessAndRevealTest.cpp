@@ -199,8 +199,10 @@ TEST_F(Guesses, CorrectGuessesMoveTheTutorialOnAndFinishIt) {
     ASSERT_EQ(BoardController::GuessSpot(1, 1), GuessResult::Correct);
     EXPECT_EQ(Vars::CurrentTutorialStep(), TutorialSteps::complete);
     const auto calls = analytics->Calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "LogEvent tutorial_3_5 completed"), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "LogEvent tutorial_4_5 completed"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LogEvent tutorial_3_5 completed"),
+              calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LogEvent tutorial_4_5 completed"),
+              calls.end());
 }
 
 }  // namespace
@@ -212,8 +214,8 @@ TEST_F(Guesses, AFailureInsideTheRevealLoopIsLoggedAndLaterGuessesStillReveal) {
     Build(std::vector<std::string>(70, std::string(70, 'b')));
     UncoverAll();
     Select('b');
-    const engine::EventHandle failing =
-        SpotRevealTracker::SpotRevealedStarted.Add([] { throw std::runtime_error("camera broke"); });
+    const engine::EventHandle failing = SpotRevealTracker::SpotRevealedStarted.Add(
+        [] { throw std::runtime_error("camera broke"); });
     ASSERT_EQ(BoardController::GuessSpot(35, 35), GuessResult::Correct);
     EXPECT_FALSE(BoardController::processingFrames) << "the loop was left idle";
     EXPECT_TRUE(BoardController::currentReveals.empty());

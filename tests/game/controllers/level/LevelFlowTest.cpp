@@ -10,15 +10,15 @@
 #include "RulesTestSupport.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/TestAnalyticsClient.h"
-#include "engine/core/Input.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/platform/MemoryConsole.h"
-#include "game/controllers/audio/AudioController.h"
 #include "game/controllers/GameButtons.h"
 #include "game/controllers/GameController.h"
+#include "game/controllers/audio/AudioController.h"
 #include "game/model/Vars.h"
 #include "game/screens/GameScreen.h"
 #include "game/tutorial/TutorialController.h"
@@ -48,12 +48,10 @@ protected:
         Vars::scoreHigh = 0;
         Vars::SetScore(100);
         Vars::SetMode(GameController::kGameMode);
-        SceneManager::SetBuildList({{"Intro", [] {}},
-                                    {"game", [this] { BuildGameScene(); }},
-                                    {"LevelSelector", [] {}}});
+        SceneManager::SetBuildList(
+            {{"Intro", [] {}}, {"game", [this] { BuildGameScene(); }}, {"LevelSelector", [] {}}});
         LevelController::OnLevelLoaded.Add([this](engine::Vector2) {
-            steps.push_back("built under " + std::to_string(Vars::modeArray->size()) +
-                            " screens");
+            steps.push_back("built under " + std::to_string(Vars::modeArray->size()) + " screens");
         });
         LoadGameScene();
         onWin = GameController::OnWin.Add([this] { steps.push_back("OnWin"); });
@@ -177,6 +175,31 @@ TEST_F(LevelFlow, EveryFrameKeepsTheFadeAndTheDisplayAtTheScreensCorner) {
     EXPECT_EQ(hud.position(), engine::Vector3(1, 2, 0));
 }
 
+TEST_F(LevelFlow, TheMusicFollowsTheScene) {
+    const auto flowOnly = [] { GameObject::Create("flow")->AddComponent<GameController>(); };
+    SceneManager::SetBuildList(
+        {{"Intro", flowOnly}, {"game", flowOnly}, {"LevelSelector", flowOnly}});
+    struct Case {
+        const char* scene;
+        const char* music;
+        bool startSound;
+    };
+    for (const Case& c : {Case{"Intro", AudioController::kMusicHome, false},
+                          Case{"game", AudioController::kMusicGame, true},
+                          Case{"LevelSelector", "unchanged", false}}) {
+        SCOPED_TRACE(c.scene);
+        Vars::SetMusicID("unchanged");
+        console->Clear();
+        SceneManager::LoadScene(c.scene);
+        Frame();
+        EXPECT_EQ(Vars::MusicID(), c.music);
+        EXPECT_EQ(
+            Logged({engine::LogLevel::Warning,
+                    std::string(AudioController::kNoControllerLog) + AudioController::kGameStart}),
+            c.startSound);
+    }
+}
+
 TEST_F(LevelFlow, TheSecondsTextFollowsTheCounter) {
     EXPECT_EQ(Vars::timeElapsedText, "0");
     Vars::timeElapsedSeconds = 2.5f;
@@ -206,7 +229,8 @@ TEST_F(LevelFlow, AWinEndsTheLevelAtOnceAndShowsTheWinScreenFourSecondsLater) {
     Frame(3.9);
     EXPECT_EQ(steps.size(), 2u);
     Frame(0.2);
-    EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect", "PostWin on win with best 100"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"OnWin", "win effect", "PostWin on win with best 100"}));
     EXPECT_TRUE(Vars::modeCode->layerWin->activeSelf());
     EXPECT_TRUE(Vars::modeCode->layerFade->activeSelf());
     EXPECT_EQ(analytics->Calls().back(), "LogEvent high_score [old:int64=0, new:int64=100]");
@@ -219,8 +243,7 @@ TEST_F(LevelFlow, ReloadingWithinFourSecondsKeepsTheCompletionButShowsNoWinScree
     Frame();
     Frame(5);
     EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
-    EXPECT_EQ(steps,
-              (std::vector<std::string>{"OnWin", "win effect", "built under 1 screens"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect", "built under 1 screens"}));
     EXPECT_EQ(Vars::scoreHigh, 0);
     EXPECT_EQ(Vars::Score(), 0);
     EXPECT_EQ(Vars::mode(), GameController::kGameMode);
