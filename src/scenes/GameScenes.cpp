@@ -17,6 +17,26 @@
 #include "game/screens/UIGameController.h"
 #include "game/tutorial/TutorialController.h"
 
+namespace {
+
+using engine::GameObject;
+
+engine::Button* AddButton(GameObject* parent, const char* name) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().SetParent(&parent->transform(), false);
+    return object->AddComponent<engine::Button>();
+}
+
+// A button on `parent` whose click calls `press` on the component T added beside it.
+template <class T>
+void AddButton(GameObject* parent, const char* name, void (T::*press)()) {
+    engine::Button* button = AddButton(parent, name);
+    auto* target = button->gameObject().AddComponent<T>();
+    button->onClick.Add([target, press] { (target->*press)(); });
+}
+
+}  // namespace
+
 std::vector<engine::SceneDefinition> GameScenes::BuildList() {
     return {{kIntro, &BuildIntro}, {kGame, &BuildGame}, {kLevelSelector, &BuildLevelSelector}};
 }
@@ -40,31 +60,6 @@ void GameScenes::BuildIntro() {
     engine::GameObject::Create("NewPlayerStart")->AddComponent<GoToLevelOne>();
 }
 
-namespace {
-
-using engine::GameObject;
-
-engine::Button* AddButton(GameObject* parent, const char* name) {
-    GameObject* object = GameObject::Create(name);
-    object->transform().SetParent(&parent->transform(), false);
-    return object->AddComponent<engine::Button>();
-}
-
-// A button on `parent` whose click calls `press` on the component T added beside it.
-template <class T>
-void AddButton(GameObject* parent, const char* name, void (T::*press)()) {
-    engine::Button* button = AddButton(parent, name);
-    auto* target = button->gameObject().AddComponent<T>();
-    button->onClick.Add([target, press] { (target->*press)(); });
-}
-
-// A layer of the screen stack, hidden from the first frame on by the screen itself.
-GameObject* Layer(const char* name) {
-    return GameObject::Create(name);
-}
-
-}  // namespace
-
 void GameScenes::BuildGame() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
@@ -77,14 +72,14 @@ void GameScenes::BuildGame() {
     // frame shows the first screen.
     auto* screen = GameObject::Create("Screens")->AddComponent<GameScreen>();
     screen->Camera = camera;
-    screen->layerFade = Layer("Fade");
-    screen->layerPause = Layer("Pause");
-    screen->layerSettings = Layer("Settings");
-    screen->layerInfo = Layer("Info");
-    screen->layerTutorial = Layer("Tutorial");
-    screen->layerDebug = Layer("Debug");
-    screen->layerWin = Layer("Win");
-    screen->layerLose = Layer("Lose");
+    screen->layerFade = GameObject::Create("Fade");
+    screen->layerPause = GameObject::Create("Pause");
+    screen->layerSettings = GameObject::Create("Settings");
+    screen->layerInfo = GameObject::Create("Info");
+    screen->layerTutorial = GameObject::Create("Tutorial");
+    screen->layerDebug = GameObject::Create("Debug");
+    screen->layerWin = GameObject::Create("Win");
+    screen->layerLose = GameObject::Create("Lose");
     AddButton(screen->layerPause, "ResumeButton")->onClick.Add(&GameController::ResumeGame);
     AddButton(screen->layerWin, "NextButton", &NextLevelButton::Next);
     AddButton(screen->layerWin, "RestartButton", &RestartGameButton::Restart);
