@@ -42,7 +42,9 @@ Skein::DataStore& Store() {
 }
 
 // The game scene of a level in play: the content of LevelContentTest, its pictures in the
-// resources, a level flow and a level controller, in game mode.
+// resources, a level flow and a level controller, in game mode. The level flow's first frame
+// has run before any picture was given (its own build failed and its lines are cleared), so
+// only the builds a test asks for happen.
 class LevelBuild : public LevelTesting::LevelContentTest {
 protected:
     void SetUp() override {
@@ -53,6 +55,9 @@ protected:
         Vars::SetMode(GameController::kGameMode);
         engine::GameObject::Create("flow")->AddComponent<GameController>();
         levels = &AddController();
+        Frame();
+        console->Clear();
+        analytics->ClearCalls();
     }
     void TearDown() override {
         LevelController::OnLevelLoaded.Clear();
