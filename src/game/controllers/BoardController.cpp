@@ -32,7 +32,9 @@ SpotState* StateOf(const SpotStateGrid& grid, std::int32_t row, std::int32_t col
     return states[static_cast<std::size_t>(col)].get();
 }
 
-bool IsHidden(const SpotState* state) { return state && state->isRevealed && !state->showColor; }
+bool IsHidden(const SpotState* state) {
+    return state && state->isRevealed && !state->showColor;
+}
 
 // Seconds as a time span of whole milliseconds, rounded to the nearest.
 TimeController::TimeSpan SpanOf(double seconds) {
@@ -51,7 +53,8 @@ void AddToNeighbors(std::vector<std::int32_t>& hidden, std::vector<std::int32_t>
             if (r == row && c == col) {
                 continue;
             }
-            const std::size_t cell = static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c);
+            const std::size_t cell =
+                static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c);
             hidden[cell] += delta;
             if (matches) {
                 colored[cell] += delta;
@@ -72,8 +75,9 @@ BoardController::BoardCache BoardController::cache;
 // ---- guesses and reveals -----------------------------------------------------------------
 
 void BoardController::SendPostTutorialReveal() {
-    AnalyticsWrapper::LogEvent(AnalyticsWrapper::kPostTutorialReveal,
-                               {{AnalyticsWrapper::kParamCompleted, Skein::Box(kPostTutorialValue)}});
+    AnalyticsWrapper::LogEvent(
+        AnalyticsWrapper::kPostTutorialReveal,
+        {{AnalyticsWrapper::kParamCompleted, Skein::Box(kPostTutorialValue)}});
 }
 
 GuessResult BoardController::GuessSpot(std::int32_t row, std::int32_t col) {
@@ -148,7 +152,8 @@ engine::Task<> BoardController::ProcessFrames() {
             bool worked = false;
             for (;;) {
                 while (index < static_cast<std::int64_t>(currentReveals.size())) {
-                    const std::shared_ptr<Reveal> reveal = currentReveals[static_cast<std::size_t>(index)];
+                    const std::shared_ptr<Reveal> reveal =
+                        currentReveals[static_cast<std::size_t>(index)];
                     const auto waveSize = static_cast<std::int64_t>(reveal->currentQueue.Size());
                     FloodFillRevealStep(*reveal, *board, *grid);
                     const auto nextSize = static_cast<std::int64_t>(reveal->currentQueue.Size());
@@ -242,10 +247,12 @@ void BoardController::FloodFillRevealStep(Reveal& reveal, const BoardState& boar
     reveal.nextQueue.Clear();
     ++reveal.currentStep;
     reveal.currentTime = next;
-    reveal.currentStepDelay = reveal.currentStepDelay * static_cast<double>(REVEAL_TIME_STEP_REDUCTION);
+    reveal.currentStepDelay =
+        reveal.currentStepDelay * static_cast<double>(REVEAL_TIME_STEP_REDUCTION);
 }
 
-void BoardController::SetSpotCorrect(const SpotData& /*spot*/, double atTime, SpotState& spotState) {
+void BoardController::SetSpotCorrect(const SpotData& /*spot*/, double atTime,
+                                     SpotState& spotState) {
     spotState.isRevealed = true;
     if (!spotState.showColor) {
         spotState.showColor = true;
@@ -282,7 +289,9 @@ void BoardController::SetSpotRevealed(const SpotData& spot, SpotStateGrid& spotS
     }
 }
 
-bool BoardController::IsCorrect(const SpotData& spot) { return IsCorrect(spot, *Vars::SpotStates()); }
+bool BoardController::IsCorrect(const SpotData& spot) {
+    return IsCorrect(spot, *Vars::SpotStates());
+}
 
 bool BoardController::IsCorrect(const SpotData& spot, const SpotStateGrid& spotStates) {
     const SpotState* state = StateOf(spotStates, spot.row, spot.col);
@@ -365,8 +374,8 @@ void BoardController::NoteColoured(const SpotStateGrid& grid, const SpotData& sp
 engine::Task<> BoardController::EndRevealAfterDelay(std::shared_ptr<Reveal> reveal) {
     try {
         SpotRevealTracker::ExpandReveal(reveal->Bounds, reveal->revealCamId);
-        const double wait = (reveal->currentTime - Vars::GameCurrentTime()) +
-                            static_cast<double>(kRevealTailTime);
+        const double wait =
+            (reveal->currentTime - Vars::GameCurrentTime()) + static_cast<double>(kRevealTailTime);
         if (wait > 0) {
             co_await TimeController::Delay(SpanOf(wait));
         }
@@ -378,15 +387,16 @@ engine::Task<> BoardController::EndRevealAfterDelay(std::shared_ptr<Reveal> reve
 
 engine::Task<> BoardController::SetWinAfterDelay(double seconds) {
     try {
-        // The win belongs to the board it was started on: a level built in the meantime
-        // is not won by it.
-        const std::weak_ptr<BoardState> started = Vars::Board();
+        // The win belongs to the level build it was started in: neither a level built in
+        // the meantime nor the level flow of a reloaded scene (whose own build may have
+        // failed and left the old board) is won by it.
+        const std::weak_ptr<BoardState> startedBoard = Vars::Board();
+        const engine::Ref<GameController> startedFlow = Vars::GameCode;
         co_await TimeController::Delay(SpanOf(seconds));
-        const std::shared_ptr<BoardState> board = started.lock();
-        if (board == nullptr || board != Vars::Board()) {
-            co_return;
-        }
-        if (GameController* game = Vars::GameCode.get()) {
+        const std::shared_ptr<BoardState> board = startedBoard.lock();
+        GameController* game = startedFlow.get();
+        if (board != nullptr && board == Vars::Board() && game != nullptr &&
+            Vars::GameCode == game) {
             game->Win();
         }
     } catch (...) {
@@ -433,22 +443,25 @@ void BoardController::FillNeighborCountCache(const BoardState& board,
             if (!IsHidden(StateOf(spotStates, row, col))) {
                 continue;
             }
-            const bool matches = ColorEquality::AreEqual(spots[static_cast<std::size_t>(col)]->color, color);
-            AddToNeighbors(revealedNeighbors, currentColorRevealedNeighbors, row, col, width, height, 1,
-                           matches, [](std::size_t) {});
+            const bool matches =
+                ColorEquality::AreEqual(spots[static_cast<std::size_t>(col)]->color, color);
+            AddToNeighbors(revealedNeighbors, currentColorRevealedNeighbors, row, col, width,
+                           height, 1, matches, [](std::size_t) {});
         }
     }
 }
 
 void BoardController::GetHiddenColoredNeighbors(const SpotData& spot, SpotState& state,
                                                 const engine::Color& /*color*/) {
-    const std::size_t cell = static_cast<std::size_t>(spot.row) * static_cast<std::size_t>(cacheWidth) +
-                             static_cast<std::size_t>(spot.col);
+    const std::size_t cell =
+        static_cast<std::size_t>(spot.row) * static_cast<std::size_t>(cacheWidth) +
+        static_cast<std::size_t>(spot.col);
     const std::int32_t colored = currentColorRevealedNeighbors[cell];
     const std::int32_t hidden = revealedNeighbors[cell];
     state.currentColorNeighbors = colored;
     state.otherColoredNeighbors = hidden - colored;
-    state.hint = colored == 0 ? HintType::None : (hidden - colored == 0 ? HintType::All : HintType::Some);
+    state.hint =
+        colored == 0 ? HintType::None : (hidden - colored == 0 ? HintType::All : HintType::Some);
 }
 
 void BoardController::ShowHintsForColor(const engine::Color& color) {
@@ -473,7 +486,8 @@ void BoardController::ShowHintsForColor(const engine::Color& color) {
     const std::int32_t width = board->Width();
     for (std::int32_t row = 0; row < height; ++row) {
         const auto& spots = board->spots[static_cast<std::size_t>(row)];
-        for (std::int32_t col = 0; col < width && static_cast<std::size_t>(col) < spots.size(); ++col) {
+        for (std::int32_t col = 0; col < width && static_cast<std::size_t>(col) < spots.size();
+             ++col) {
             if (SpotState* state = StateOf(*grid, row, col)) {
                 GetHiddenColoredNeighbors(*spots[static_cast<std::size_t>(col)], *state, color);
             }
@@ -503,7 +517,8 @@ void BoardController::UpdateHintsForColor(const engine::Color& color) {
         }
         cache.hidden[index] = hidden;
         const bool matches = ColorEquality::AreEqual(
-            board->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]->color, color);
+            board->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]->color,
+            color);
         AddToNeighbors(revealedNeighbors, currentColorRevealedNeighbors, row, col, width, height,
                        hidden ? 1 : -1, matches, [](std::size_t around) {
                            if (!cache.isAffected[around]) {
@@ -519,7 +534,8 @@ void BoardController::UpdateHintsForColor(const engine::Color& color) {
         const std::int32_t col = cell % width;
         if (SpotState* state = StateOf(*grid, row, col)) {
             GetHiddenColoredNeighbors(
-                *board->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], *state, color);
+                *board->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], *state,
+                color);
         }
     }
     cache.affected.clear();
@@ -531,7 +547,8 @@ void BoardController::UpdateHintsForColor(const engine::Color& color) {
 void BoardController::CorrectSpotClicked(const SpotData& spot) {
     clickedSpots.push_back(spot.row);
     clickedSpots.push_back(spot.col);
-    Skein::DataStore::Instance().Set(LevelDataPaths::LEVEL_PROGRESS, SerializedClickedSpots(clickedSpots));
+    Skein::DataStore::Instance().Set(LevelDataPaths::LEVEL_PROGRESS,
+                                     SerializedClickedSpots(clickedSpots));
 }
 
 std::string BoardController::SerializedClickedSpots(const std::vector<std::int32_t>& spots) {
@@ -545,8 +562,8 @@ std::string BoardController::SerializedClickedSpots(const std::vector<std::int32
     return text;
 }
 
-std::vector<std::int32_t> BoardController::DeserializeClickedSpots(const std::string& serializedSpots,
-                                                                   bool* damaged) {
+std::vector<std::int32_t> BoardController::DeserializeClickedSpots(
+    const std::string& serializedSpots, bool* damaged) {
     std::vector<std::int32_t> numbers;
     if (damaged) {
         *damaged = false;
@@ -584,7 +601,8 @@ void BoardController::ClearClickedSpots() {
 }
 
 void BoardController::RestoreClickedSpots() {
-    const std::string saved = Skein::DataStore::Instance().Get<std::string>(LevelDataPaths::LEVEL_PROGRESS);
+    const std::string saved =
+        Skein::DataStore::Instance().Get<std::string>(LevelDataPaths::LEVEL_PROGRESS);
     bool damaged = false;
     std::vector<std::int32_t> spots = DeserializeClickedSpots(saved, &damaged);
     bool cleaned = damaged;
@@ -611,7 +629,8 @@ void BoardController::RestoreClickedSpots() {
     }
     clickedSpots = kept;
     if (cleaned) {
-        Skein::DataStore::Instance().Set(LevelDataPaths::LEVEL_PROGRESS, SerializedClickedSpots(clickedSpots));
+        Skein::DataStore::Instance().Set(LevelDataPaths::LEVEL_PROGRESS,
+                                         SerializedClickedSpots(clickedSpots));
     }
     for (std::size_t i = 0; i + 1 < kept.size(); i += 2) {
         RestoreSpot(kept[i], kept[i + 1]);
@@ -625,7 +644,8 @@ void BoardController::RestoreSpot(std::int32_t row, std::int32_t col) {
 
 void BoardController::SelectSpot(const std::shared_ptr<SpotData>& spot) {
     Skein::DataStore::Instance().SetAndExpand(RuntimeGameDataPaths::SELECTED_SPOT, spot, false, -1);
-    HighlightAround(*spot, Vars::GameCurrentTime(), static_cast<double>(Vars::spotOutlineTweenTime));
+    HighlightAround(*spot, Vars::GameCurrentTime(),
+                    static_cast<double>(Vars::spotOutlineTweenTime));
 }
 
 void BoardController::HighlightAround(const SpotData& spot, double time, double timeInc) {
@@ -635,7 +655,8 @@ void BoardController::HighlightAround(const SpotData& spot, double time, double 
     const BoardState::NeighborBlock block = board->GetInBoundNeighbors(spot);
     for (std::int32_t r = block.lowerRow; r <= block.upperRow; ++r) {
         for (std::int32_t c = block.lowerCol; c <= block.upperCol; ++c) {
-            const SpotData& around = *board->spots[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const SpotData& around =
+                *board->spots[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             if (around.isEmpty || IsCorrect(around, *grid)) {
                 continue;
             }

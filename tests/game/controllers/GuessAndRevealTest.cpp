@@ -2,6 +2,7 @@
 
 #include "RulesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/controllers/GameController.h"
 
 namespace {
@@ -234,19 +235,31 @@ TEST_F(Guesses, AFailureInsideTheRevealLoopIsLoggedAndLaterGuessesStillReveal) {
     EXPECT_TRUE(BoardController::GetIsComplete());
 }
 
-TEST_F(Guesses, ACompleteBoardStartsOneWinThatANewBoardCancels) {
-    auto* flow = engine::GameObject::Create("flow")->AddComponent<GameController>();
+TEST_F(Guesses, ACompleteBoardIsWonOnceASecondLaterInItsOwnLevelBuild) {
+    GameController* flow = nullptr;
     int wins = 0;
-    const engine::EventHandle counted = GameController::OnWin.Add([&] { ++wins; });
+    // Each win re-arms the level flow as a new build would, so only the board's own rule
+    // keeps a second reveal that runs out on the complete board from winning again.
+    const engine::EventHandle counted = GameController::OnWin.Add([&] {
+        ++wins;
+        flow->OnLevelStarted();
+    });
+    enum class Then { Nothing, NewBoard, NewLevelFlow };
     struct Case {
         const char* name;
-        bool rebuildBeforeTheWin;
+        Then then;
         int wins;
     };
-    for (const Case& c : {Case{"two reveals run out on the complete board", false, 1},
-                          Case{"another board is built within the second", true, 0}}) {
+    for (const Case& c :
+         {Case{"two reveals run out on the complete board", Then::Nothing, 1},
+          Case{"another board is built within the second", Then::NewBoard, 0},
+          Case{"a reloaded scene's level flow built nothing", Then::NewLevelFlow, 0}}) {
         SCOPED_TRACE(c.name);
         wins = 0;
+        if (flow != nullptr) {
+            engine::DestroyImmediate(&flow->gameObject());
+        }
+        flow = engine::GameObject::Create("flow")->AddComponent<GameController>();
         Build({"rr"});
         flow->OnLevelStarted();
         UncoverAll();
@@ -254,9 +267,16 @@ TEST_F(Guesses, ACompleteBoardStartsOneWinThatANewBoardCancels) {
         ASSERT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
         ASSERT_EQ(BoardController::GuessSpot(0, 1), GuessResult::Correct);
         Frame(0.5);
-        if (c.rebuildBeforeTheWin) {
+        if (c.then == Then::NewBoard) {
             Build({"rr"});
+        } else if (c.then == Then::NewLevelFlow) {
+            engine::DestroyImmediate(&flow->gameObject());
+            flow = engine::GameObject::Create("flow")->AddComponent<GameController>();
         }
+        Frame(0.45);
+        EXPECT_EQ(wins, 0) << "not before a second";
+        Frame(0.1);
+        EXPECT_EQ(wins, c.wins);
         for (int i = 0; i < 20; ++i) {
             Frame(0.1);
         }
