@@ -4,18 +4,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/ui/Button.h"
+#include "game/buttons/gamebuttons/DebugButtons.h"
+#include "game/buttons/gamebuttons/NextLevelButton.h"
+#include "game/buttons/gamebuttons/RestartGameButton.h"
 #include "game/content/ContentController.h"
-#include "game/controllers/GameButtons.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/StateInitSingletons.h"
+#include "game/controllers/UIGameController.h"
 #include "game/controllers/analytics/AnalyticsInit.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/GoToLevelOne.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/model/Vars.h"
-#include "game/screens/GameScreen.h"
-#include "game/screens/UIGameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/views/GameScreen.h"
 
 namespace {
 

@@ -17,8 +17,11 @@ public:
     // The sounds of the kept sound controller, in table order: the music of the menu first,
     // as the controller's music source.
     static constexpr std::array<const char*, 10> kSoundNames = {
-        "music_home",     "music_game", "button",      "buttonExit", "buttonGame",
-        "screenLiftAnim", "gameStart",  "spotOutline", "win",        "lose"};
+        AudioController::kMusicHome,  AudioController::kMusicGame,
+        AudioController::kButton,     AudioController::kButtonExit,
+        AudioController::kButtonGame, AudioController::kScreenLiftAnim,
+        AudioController::kGameStart,  AudioController::kSpotOutline,
+        AudioController::kWin,        AudioController::kLose};
     static constexpr const char* kSoundFolder = "Sounds/";
     // The game scene's orthographic camera looks along +z at the board in the plane z = 0.
     static constexpr float kCameraDistance = -10.0f;

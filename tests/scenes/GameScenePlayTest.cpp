@@ -25,7 +25,7 @@
 #include "game/model/ColorEquality.h"
 #include "game/model/StoredVariable.h"
 #include "game/model/Vars.h"
-#include "game/screens/GameScreen.h"
+#include "game/views/GameScreen.h"
 #include "scenes/GameScenes.h"
 #include "skeinworks/client/data/DataStore.h"
 

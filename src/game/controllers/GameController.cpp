@@ -11,8 +11,8 @@
 #include "game/controllers/level/LevelController.h"
 #include "game/controllers/level/ThemeController.h"
 #include "game/model/Vars.h"
-#include "game/screens/GameScreen.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/views/GameScreen.h"
 #include "skeinworks/client/data/TextForms.h"
 
 namespace {
@@ -36,10 +36,10 @@ void ChangeScreen(std::string_view mode, std::string_view direction) {
 // Moves by `step` levels when that level exists, else opens the level selector.
 void MoveLevel(int step) {
     if (!LevelController::IsValidLevelID(std::to_string(Vars::Level + step))) {
-        engine::SceneManager::LoadScene(GameController::kLevelSelectorScene);
+        engine::SceneManager::LoadScene(GameController::kLevelSelectorSceneIndex);
         return;
     }
-    ChangeScreen(GameController::kGameMode, GameScreen::kForward);
+    ChangeScreen(GameScreen::kGame, GameScreen::kForward);
     Vars::Level += step;
     GameController::Restart();
 }
@@ -48,8 +48,8 @@ void MoveLevel(int step) {
 
 void GameController::Awake() {
     Vars::GameCode = this;
-    if (engine::SceneManager::GetActiveScene().name == kGameMode) {
-        Vars::SetMode(kGameMode);
+    if (engine::SceneManager::GetActiveScene().name == LevelController::kGameScene) {
+        Vars::SetMode(GameScreen::kGame);
     }
     ThemeController::SetTheme(LevelController::GetTheme(Vars::Level));
 }
@@ -84,12 +84,12 @@ void GameController::Update() {
             shade->transform().localScale = {kFadeScaleX * corner.x, kFadeScaleY * corner.y, 0};
         }
         engine::GameObject* hud = HUDTop_game.get();
-        if (hud != nullptr && Vars::mode() == kGameMode) {
+        if (hud != nullptr && Vars::mode() == GameScreen::kGame) {
             hud->transform().SetPosition({corner.x - kHudOffsetX, corner.y - kHudOffsetY, 0});
         }
     }
     Vars::timeElapsedText = Skein::TextForms::FormatFloat(Vars::timeElapsedSeconds);
-    if (Vars::mode() == kGameMode && Vars::guessRemaining <= 0) {
+    if (Vars::mode() == GameScreen::kGame && Vars::guessRemaining <= 0) {
         Lose();
     }
 }
@@ -102,7 +102,7 @@ void GameController::StartMusic() {
             audio->Stop(AudioController::kMusicGame);
         }
         Vars::SetMusicID(AudioController::kMusicHome);
-    } else if (scene == kGameMode) {
+    } else if (scene == LevelController::kGameScene) {
         if (audio != nullptr && audio->GetCurrentPlayingIndex(AudioController::kMusicHome) == 1) {
             audio->Stop(AudioController::kMusicHome);
         }
@@ -114,7 +114,7 @@ void GameController::StartMusic() {
 void GameController::OnLevelStarted() {
     levelEnded_ = false;
     AnalyticsWrapper::LogEvent(AnalyticsWrapper::kLevelStart, LevelParameters());
-    Vars::SetMode(kGameMode);
+    Vars::SetMode(GameScreen::kGame);
 }
 
 void GameController::Win() {
@@ -130,7 +130,7 @@ void GameController::Win() {
         effect->PlayFeedbacks();
     }
     AudioController::PlayOnInstance(AudioController::kWin);
-    Vars::SetMode(kWinMode);
+    Vars::SetMode(GameScreen::kWin);
     // Bound to this component: leaving or reloading the scene first cancels it.
     Invoke(kWinTimer, Vars::winPopup_trigger_timer, [this] { WinTimer(); });
     OnLevelCompleted(std::to_string(Vars::Level));
@@ -142,7 +142,7 @@ void GameController::WinTimer() {
         screen->layerFade != nullptr) {
         screen->layerFade->SetActive(true);
     }
-    ChangeScreen(kWinMode, GameScreen::kForward);
+    ChangeScreen(GameScreen::kWin, GameScreen::kForward);
     SaveHighScore();
     PostWin.Raise();
 }
@@ -154,7 +154,7 @@ void GameController::Lose() {
          {AnalyticsWrapper::kParamTime, Skein::Box(Vars::GameCurrentTime())}});
     AudioController::PlayOnInstance(AudioController::kLose);
     engine::Services::Console().Info(kGuessesLog + std::to_string(Vars::guessRemaining));
-    ChangeScreen(kLoseMode, GameScreen::kForward);
+    ChangeScreen(GameScreen::kLose, GameScreen::kForward);
     SaveHighScore();
 }
 
@@ -174,7 +174,7 @@ void GameController::PreviousLevel() {
 
 void GameController::RestartLevel() {
     Vars::guessRemaining = Vars::guessStart;
-    Vars::SetMode(kGameMode);
+    Vars::SetMode(GameScreen::kGame);
     Restart();
 }
 
@@ -185,16 +185,16 @@ void GameController::Restart() {
 }
 
 void GameController::PlayGame() {
-    engine::SceneManager::LoadScene(kGameScene);
+    engine::SceneManager::LoadScene(kGameSceneIndex);
     engine::Services::Console().Info(kPlayLog);
 }
 
 void GameController::PauseGame() {
-    ChangeScreen(kPauseMode, GameScreen::kForward);
+    ChangeScreen(GameScreen::kPause, GameScreen::kForward);
 }
 
 void GameController::ResumeGame() {
-    ChangeScreen(kPauseMode, "");
+    ChangeScreen(GameScreen::kPause, "");
 }
 
 void GameController::SaveHighScore() {

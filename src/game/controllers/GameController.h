@@ -11,13 +11,11 @@
 // levels and screens that buttons and the gamepad call.
 class GameController : public engine::Behaviour {
 public:
+    // What the class-wide events call.
+    using WinHandler = engine::Event<>::Handler;
     static inline engine::Event<> OnWin;
     static inline engine::Event<> PostWin;
 
-    static constexpr const char* kGameMode = "game";
-    static constexpr const char* kWinMode = "win";
-    static constexpr const char* kLoseMode = "lose";
-    static constexpr const char* kPauseMode = "pause";
     // The name of the delayed call that opens the win screen.
     static constexpr const char* kWinTimer = "WinTimer";
     // The stored-settings key of the best score.
@@ -27,8 +25,9 @@ public:
     static constexpr const char* kGuessesLog = "vars.guessRemaining ";
     static constexpr const char* kNoTutorialWarning =
         "TutorialCode Start called before tutorial code was ready";
-    static constexpr int kGameScene = 1;
-    static constexpr int kLevelSelectorScene = 2;
+    // Build indices: play starts in the one, a move past the catalogue's ends opens the other.
+    static constexpr int kGameSceneIndex = 1;
+    static constexpr int kLevelSelectorSceneIndex = 2;
     // The menu scene, whose music is the menu's, and the objects found before the first frame.
     static constexpr const char* kIntroScene = "Intro";
     static constexpr const char* kBackgroundName = "background";

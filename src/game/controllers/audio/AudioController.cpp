@@ -8,6 +8,7 @@
 #include "engine/platform/Services.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/model/Vars.h"
+#include "skeinworks/client/data/TextForms.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void AudioController::SendToggle(const char* type, bool disabled) {
     AnalyticsWrapper::LogEvent(
         AnalyticsWrapper::kToggleSound,
         {{AnalyticsWrapper::kParamType, Skein::Box(std::string(type))},
-         {AnalyticsWrapper::kParamValue, Skein::Box(std::string(disabled ? "True" : "False"))}});
+         {AnalyticsWrapper::kParamValue, Skein::Box(Skein::TextForms::FormatBool(disabled))}});
 }
 
 void AudioController::MusicOn() {

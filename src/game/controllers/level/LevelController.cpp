@@ -19,6 +19,7 @@
 #include "game/model/LevelDataPaths.h"
 #include "game/model/RuntimeGameDataPaths.h"
 #include "game/model/Vars.h"
+#include "game/views/GameScreen.h"
 #include "skeinworks/client/data/DataStore.h"
 
 namespace {
@@ -166,7 +167,7 @@ void LevelController::LoadLevelData() {
 }
 
 bool LevelController::LoadLevelDetail(LevelVO& levelData) {
-    if (Vars::mode() != GameController::kGameMode) {
+    if (Vars::mode() != GameScreen::kGame) {
         return false;
     }
     // No wave of the previous board may reach the new one.

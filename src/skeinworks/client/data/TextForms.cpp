@@ -160,6 +160,10 @@ std::string FormatDateTime(DateTime value) {
     return text;
 }
 
+std::string FormatBool(bool value) {
+    return value ? "True" : "False";
+}
+
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
     auto split = SplitSign(text);
     if (!split) {

@@ -18,6 +18,8 @@ std::string FormatDouble(double value);
 std::string FormatFloat(float value);
 std::string FormatInteger(std::int64_t value);
 std::string FormatUnsigned(std::uint64_t value);
+// "True" or "False".
+std::string FormatBool(bool value);
 // ISO 8601: "2026-12-31T23:59:58", with ".ffffff" when there are microseconds.
 std::string FormatDateTime(DateTime value);
 

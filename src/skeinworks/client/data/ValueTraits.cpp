@@ -68,7 +68,7 @@ const TypeDesc& IntegerTypeDesc(int bits, bool isSigned) {
 const TypeDesc& BoolType() {
     static const TypeDesc type = Scalar(
         "Boolean", TypeKind::Bool,
-        [](const Value& value) { return std::string(value.AsBool() ? "True" : "False"); },
+        [](const Value& value) { return TextForms::FormatBool(value.AsBool()); },
         [](std::size_t) { return Box(false); });
     return type;
 }

@@ -27,6 +27,7 @@
 #include "game/model/LevelDataPaths.h"
 #include "game/model/RuntimeGameDataPaths.h"
 #include "game/model/Vars.h"
+#include "game/views/GameScreen.h"
 #include "skeinworks/client/data/DataStore.h"
 
 namespace {
@@ -52,7 +53,7 @@ protected:
         engine::Services::SetResources(resources);
         engine::Analytics::SetClient(analytics);
         Rules::StartRules();
-        Vars::SetMode(GameController::kGameMode);
+        Vars::SetMode(GameScreen::kGame);
         engine::GameObject::Create("flow")->AddComponent<GameController>();
         levels = &AddController();
         Frame();
@@ -396,12 +397,12 @@ TEST_F(LevelBuild, AFailedBuildChangesNothingButTheEntryInPlay) {
     const std::vector<Case> cases = {
         {"missing picture",
          std::nullopt,
-         GameController::kGameMode,
+         GameScreen::kGame,
          {{engine::LogLevel::Error, "Failed to load level_01 from Resources."},
           {engine::LogLevel::Error, "Failed to load level data."}}},
         {"picture without pixels",
          engine::RgbaImage{},
-         GameController::kGameMode,
+         GameScreen::kGame,
          {{engine::LogLevel::Error, "The level picture level_01 has no pixels."},
           {engine::LogLevel::Error, "Failed to load level data."}}},
         {"not in game mode",

@@ -16,12 +16,16 @@
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/platform/MemoryConsole.h"
-#include "game/controllers/GameButtons.h"
+#include "game/buttons/gamebuttons/CancelInGameSettings.h"
+#include "game/buttons/gamebuttons/DebugButtons.h"
+#include "game/buttons/gamebuttons/NextLevelButton.h"
+#include "game/buttons/gamebuttons/RestartGameButton.h"
+#include "game/buttons/gamebuttons/ResumeOnClick.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/model/Vars.h"
-#include "game/screens/GameScreen.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/views/GameScreen.h"
 
 namespace {
 
@@ -47,7 +51,7 @@ protected:
         Vars::modeArray = std::make_shared<std::vector<std::string>>();
         Vars::scoreHigh = 0;
         Vars::SetScore(100);
-        Vars::SetMode(GameController::kGameMode);
+        Vars::SetMode(GameScreen::kGame);
         SceneManager::SetBuildList(
             {{"Intro", [] {}}, {"game", [this] { BuildGameScene(); }}, {"LevelSelector", [] {}}});
         LevelController::OnLevelLoaded.Add([this](engine::Vector2) {
@@ -143,7 +147,7 @@ TEST_F(LevelFlow, TheFirstFrameBuildsTheLevelThenShowsItsModeAsTheFirstScreen) {
         EXPECT_EQ(steps, std::vector<std::string>{"built under 0 screens"});
         ASSERT_FALSE(Events().empty());
         EXPECT_EQ(Events().front(), "LogEvent level_start");
-        EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{GameController::kGameMode});
+        EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{GameScreen::kGame});
         EXPECT_EQ(Vars::guessRemaining, Vars::guessStart);
         EXPECT_EQ(Vars::MusicID(), AudioController::kMusicGame);
         EXPECT_NE(Vars::GameCode->HUDTop_game.get(), nullptr);
@@ -222,9 +226,9 @@ TEST_F(LevelFlow, AWinEndsTheLevelAtOnceAndShowsTheWinScreenFourSecondsLater) {
     Vars::GameCode->Win();
     EXPECT_EQ(Events(), std::vector<std::string>{"LogEvent level_end"});
     EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect"}));
-    EXPECT_EQ(Vars::mode(), GameController::kWinMode);
+    EXPECT_EQ(Vars::mode(), GameScreen::kWin);
     EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
-    EXPECT_EQ(Vars::modeArray->front(), GameController::kGameMode);
+    EXPECT_EQ(Vars::modeArray->front(), GameScreen::kGame);
 
     Frame(3.9);
     EXPECT_EQ(steps.size(), 2u);
@@ -246,14 +250,14 @@ TEST_F(LevelFlow, ReloadingWithinFourSecondsKeepsTheCompletionButShowsNoWinScree
     EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect", "built under 1 screens"}));
     EXPECT_EQ(Vars::scoreHigh, 0);
     EXPECT_EQ(Vars::Score(), 0);
-    EXPECT_EQ(Vars::mode(), GameController::kGameMode);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame);
 }
 
 TEST_F(LevelFlow, AWinEndsALevelOnceUntilTheLevelIsBuiltAgain) {
     Vars::GameCode->Win();
     Vars::GameCode->Win();
     EXPECT_EQ(Events(), std::vector<std::string>{"LogEvent level_end"});
-    Vars::SetMode(GameController::kGameMode);
+    Vars::SetMode(GameScreen::kGame);
     LevelController::Instance->LoadLevelData();
     Vars::GameCode->Win();
     EXPECT_EQ(Events(), (std::vector<std::string>{"LogEvent level_end", "LogEvent level_start",
@@ -286,10 +290,10 @@ TEST_F(LevelFlow, NextAndPreviousMoveInsideTheCatalogueAndOpenTheSelectorPastIts
 
 TEST_F(LevelFlow, PauseAndResume) {
     GameController::PauseGame();
-    EXPECT_EQ(Vars::mode(), GameController::kPauseMode);
+    EXPECT_EQ(Vars::mode(), GameScreen::kPause);
     EXPECT_TRUE(Vars::modeCode->layerPause->activeSelf());
     GameController::ResumeGame();
-    EXPECT_EQ(Vars::mode(), GameController::kGameMode);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame);
     EXPECT_FALSE(Vars::modeCode->layerPause->activeSelf());
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
 }
@@ -317,7 +321,7 @@ TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
     engine::Input::PressKey(engine::KeyCode::Escape);
     Frame();
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
-    EXPECT_EQ(Vars::mode(), GameController::kGameMode);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame);
 
     buttons->AddComponent<NextLevelButton>()->Next();
     Frame();
@@ -326,12 +330,12 @@ TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
 
     LevelController::Instance->SetLevelCompleted("1");
     Vars::SetScore(100);
-    Vars::SetMode(GameController::kWinMode);
+    Vars::SetMode(GameScreen::kWin);
     GameObject::Create("more")->AddComponent<RestartGameButton>()->Restart();
     Frame();
     EXPECT_EQ(Vars::Level, 2);
     EXPECT_EQ(Vars::Score(), 0);
-    EXPECT_EQ(Vars::mode(), GameController::kGameMode);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame);
 
     ASSERT_EQ(Saved(LevelDataPaths::LevelCompleted("1")), "True");
     GameObject::Create("debug")->AddComponent<DebugButtons>()->ResetStoredData();

@@ -1,8 +1,8 @@
 #include "UIGameController.h"
 
-#include "GameScreen.h"
 #include "game/model/RuntimeGameDataPaths.h"
 #include "game/model/Vars.h"
+#include "game/views/GameScreen.h"
 #include "skeinworks/client/data/DataStore.h"
 
 void UIGameController::Start() {

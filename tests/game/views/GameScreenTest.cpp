@@ -1,4 +1,4 @@
-#include "game/screens/GameScreen.h"
+#include "game/views/GameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "game/GameTestSupport.h"
 #include "game/model/Vars.h"
-#include "game/screens/UIGameController.h"
+#include "game/controllers/UIGameController.h"
 
 namespace {
 

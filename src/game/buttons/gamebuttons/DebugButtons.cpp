@@ -1,0 +1,7 @@
+#include "DebugButtons.h"
+
+#include "game/model/StoredVariable.h"
+
+void DebugButtons::ResetStoredData() {
+    StoredVariable::ResetStoredData();
+}

@@ -1,0 +1,7 @@
+#include "NextLevelButton.h"
+
+#include "game/controllers/GameController.h"
+
+void NextLevelButton::Next() {
+    GameController::NextLevel();
+}

@@ -1,0 +1,7 @@
+#include "ResumeOnClick.h"
+
+#include "game/controllers/GameController.h"
+
+void ResumeOnClick::OnPointerDown() {
+    GameController::ResumeGame();
+}
