@@ -20,6 +20,7 @@
 #include "game/controllers/BoardController.h"
 #include "game/controllers/ColorController.h"
 #include "game/controllers/SpotRevealTracker.h"
+#include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/controllers/time/TimeCoroutineRunner.h"
 #include "game/model/ColorEquality.h"
@@ -146,12 +147,18 @@ private:
 };
 
 TEST_F(GameScenePlay, ANewPlayerWinsLevelOneMovesOnAndFindsItCompletedInTheNextRun) {
+    // The menu's music is playing when the board opens.
+    ASSERT_TRUE(AudioController::Instance);
+    AudioController::Instance->Play(AudioController::kMusicHome, 1);
     ASSERT_TRUE(RunUntil([] {
         return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board();
     })) << "a new player is sent to the board";
     ASSERT_EQ(Vars::LevelInfo()->Filename, "animal_ladybird");
     EXPECT_EQ(Count("LogEvent level_start"), 1u);
     EXPECT_EQ(Vars::modeArray->front(), GameScreen::kGame);
+    EXPECT_EQ(AudioController::Instance->GetCurrentPlayingIndex(AudioController::kMusicHome), 0);
+    EXPECT_EQ(AudioController::Instance->GetCurrentPlayingIndex(AudioController::kGameStart), 1);
+    EXPECT_EQ(Vars::MusicID(), AudioController::kMusicGame);
 
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::modeArray->front() == GameScreen::kWin; }))

@@ -7,14 +7,16 @@
 
 namespace engine {
 
-enum class KeyCode { Escape };
+enum class KeyCode { Escape, Backspace };
 
 // The player's input as the platform reported it: the pointer for this frame (pixels,
 // origin bottom left) and the keys that went down. A key pressed between two frames counts
 // as gone down during the next frame only.
 class Input {
 public:
-    // The named button "Cancel" is the Escape key.
+    // The named button "Cancel" is the Backspace key. Escape is the screen stack's own key
+    // (it opens and closes the pause screen); were it "Cancel" as well, one press would both
+    // open and close the pause screen.
     static constexpr std::string_view kCancelButton = "Cancel";
 
     static Vector3 mousePosition() { return mousePosition_; }
@@ -23,7 +25,7 @@ public:
     static bool GetKeyDown(KeyCode key) { return down_.contains(key); }
     // Named buttons map onto keys; an unknown name is never down.
     static bool GetButtonDown(std::string_view button) {
-        return button == kCancelButton && GetKeyDown(KeyCode::Escape);
+        return button == kCancelButton && GetKeyDown(KeyCode::Backspace);
     }
 
     // From the platform's events (or a test): the key goes down in the coming frame.

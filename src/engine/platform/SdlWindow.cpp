@@ -75,8 +75,13 @@ void SdlWindow::PollEvents() {
             }
             case SDL_KEYDOWN:
                 // Held keys repeat; only the first press counts as going down.
-                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+                if (event.key.repeat != 0) {
+                    break;
+                }
+                if (event.key.keysym.sym == SDLK_ESCAPE) {
                     Input::PressKey(KeyCode::Escape);
+                } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                    Input::PressKey(KeyCode::Backspace);
                 }
                 break;
             default:

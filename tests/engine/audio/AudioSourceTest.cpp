@@ -77,6 +77,23 @@ TEST_P(EffectAndStreamed, PlayStopAndRestart) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_P(EffectAndStreamed, PlayingASoundUnderWayStartsItAgain) {
+    // 0.4 s: played again after 0.25 s it still plays 0.25 s later, which it would not
+    // if the second Play had left it to run out.
+    WriteFile("long.wav", ToneWav(8820));
+    LoadResult<AudioClip> loaded = AudioClip::Load(root, "long");
+    ASSERT_TRUE(loaded) << loaded.Error();
+    AudioSource* source = MakeSource(GetParam());
+    source->clip = std::move(loaded).Value();
+    source->Play();
+    SDL_Delay(250);
+    ASSERT_TRUE(source->isPlaying());
+    source->Play();
+    SDL_Delay(250);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(WaitUntilFinished(*source));
+}
+
 TEST_P(EffectAndStreamed, AOnceSoundEndsOnItsOwnALoopingOneGoesOn) {
     AudioSource* once = MakeSource(GetParam());
     once->Play();

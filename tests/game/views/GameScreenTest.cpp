@@ -11,8 +11,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "game/GameTestSupport.h"
-#include "game/model/Vars.h"
 #include "game/controllers/UIGameController.h"
+#include "game/model/Vars.h"
 
 namespace {
 
@@ -73,10 +73,16 @@ TEST_F(GameScreenTest, RegistersItselfAndStartsWithEveryLayerOff) {
     EXPECT_EQ(ActiveLayers(), std::set<std::string>{});
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
     EXPECT_EQ(Vars::mode(), "game");
-    // The overlays come in front of the camera; the shade, home and pause stay as placed.
-    EXPECT_EQ(screen->layerWin->transform().position(), (engine::Vector3{3, 4, 0}));
-    EXPECT_EQ(screen->layerInfo->transform().position(), (engine::Vector3{3, 4, 0}));
-    EXPECT_EQ(screen->layerPause->transform().position(), (engine::Vector3{0, 0, 0}));
+    // Six overlays come in front of the camera, unturned; the shade, home and pause stay as
+    // placed.
+    for (GameObject* moved : {screen->layerDebug, screen->layerInfo, screen->layerLose,
+                              screen->layerSettings, screen->layerTutorial, screen->layerWin}) {
+        EXPECT_EQ(moved->transform().position(), (engine::Vector3{3, 4, 0}));
+        EXPECT_EQ(moved->transform().eulerAngles(), (engine::Vector3{0, 0, 0}));
+    }
+    for (GameObject* kept : {screen->layerFade, screen->layerHome, screen->layerPause}) {
+        EXPECT_EQ(kept->transform().position(), (engine::Vector3{0, 0, 0}));
+    }
 }
 
 struct Move {
@@ -118,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"win", "forward", {"win", "game"}, {"win"}},
                    {"lose", "forward", {"lose", "win", "game"}, {"win", "lose", "fade"}},
                    {"", "", {"win", "game"}, {"win", "lose", "fade"}}}},
+        StackCase{
+            "DebugAndTutorialComeWithTheShade",
+            {{"debug", "forward", {"debug", "game"}, {"debug", "fade"}},
+             {"tutorial", "forward", {"tutorial", "debug", "game"}, {"debug", "tutorial", "fade"}},
+             {"", "", {"debug", "game"}, {"debug", "fade"}},
+             {"", "", {"game"}, {}}}},
         StackCase{"HomeHasNoShade",
                   {{"home", "forward", {"home", "game"}, {"home"}},
                    {"info", "forward", {"info", "home", "game"}, {"home", "info", "fade"}},

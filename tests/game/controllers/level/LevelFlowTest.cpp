@@ -280,11 +280,16 @@ TEST_F(LevelFlow, NextAndPreviousMoveInsideTheCatalogueAndOpenTheSelectorPastIts
         Frame();
         Vars::Level = c.from;
         Vars::SetScore(100);
+        Skein::DataStore::Instance().Set(LevelDataPaths::LEVEL_PROGRESS, std::string("0,0"));
+        const bool moved = std::string(c.scene) == "game";
         c.move();
+        EXPECT_EQ(Skein::DataStore::Instance().Get<std::string>(LevelDataPaths::LEVEL_PROGRESS),
+                  moved ? "" : "0,0")
+            << "a move forgets the saved progress";
         Frame();
         EXPECT_EQ(Vars::Level, c.level);
         EXPECT_EQ(SceneManager::GetActiveScene().name, c.scene);
-        EXPECT_EQ(Vars::Score(), std::string(c.scene) == "game" ? 0 : 100);
+        EXPECT_EQ(Vars::Score(), moved ? 0 : 100);
     }
 }
 
@@ -317,11 +322,16 @@ TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
     resume->OnPointerDown();
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
 
+    // "Cancel" closes the pause screen; Escape stays the screen stack's key, handled once.
     GameController::PauseGame();
-    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine::Input::PressKey(engine::KeyCode::Backspace);
     Frame();
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
     EXPECT_EQ(Vars::mode(), GameScreen::kGame);
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(*Vars::modeArray, (std::vector<std::string>{"pause", "game"}));
+    GameController::ResumeGame();
 
     buttons->AddComponent<NextLevelButton>()->Next();
     Frame();
