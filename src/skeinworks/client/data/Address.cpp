@@ -37,6 +37,23 @@ PathPiece Address::Piece(int index) const {
             ++skipped;
         }
     }
+    return PieceFrom(from);
+}
+
+PathPiece Address::PieceAfter(const PathPiece& piece) const {
+    // A piece holds no dot and ends at its dot or one before it (the marker): the next dot
+    // from its end is the one that closes it.
+    int dot = piece.end;
+    while (dot < end && text[dot] != '.') {
+        ++dot;
+    }
+    if (dot >= end) {
+        return {text, end, end};
+    }
+    return PieceFrom(dot + 1);
+}
+
+PathPiece Address::PieceFrom(int from) const {
     int to = from;
     while (to < end && text[to] != '.') {
         ++to;

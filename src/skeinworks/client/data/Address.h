@@ -21,8 +21,12 @@ struct Address {
     static Address Parse(std::string_view text);
     static Address Parse(std::string_view text, int start, int end);
 
-    // Piece i; for i >= pieceCount an empty piece at the end.
+    // Piece i; for i >= pieceCount an empty piece at the end. It scans from the start: loops
+    // over the pieces step with PieceAfter instead, so that they stay linear in the length.
     PathPiece Piece(int index) const;
+    // The piece after `piece`, a piece of this address; after the last piece an empty piece
+    // at the end, as Piece gives.
+    PathPiece PieceAfter(const PathPiece& piece) const;
     // The last piece; for the empty path an empty piece.
     PathPiece LastPiece() const { return Piece(pieceCount > 0 ? pieceCount - 1 : 0); }
     // The depth of the node that holds this path's value.
@@ -31,6 +35,10 @@ struct Address {
     Address AfterMark() const;
 
     std::string_view Text() const { return text.substr(start, end - start); }
+
+private:
+    // The piece that begins at `from`, up to the next dot, without a trailing marker.
+    PathPiece PieceFrom(int from) const;
 };
 
 }  // namespace Skein

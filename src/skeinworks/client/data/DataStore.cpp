@@ -87,15 +87,17 @@ DataStore* DataStore::TryGetDataStore(std::string_view name) {
     return store;
 }
 
-std::string DataStore::ToString() const { return "DataStore(" + name_ + ")"; }
+std::string DataStore::ToString() const {
+    return "DataStore(" + name_ + ")";
+}
 
 // ---- resolution -------------------------------------------------------------------------
 
 StorageNode* DataStore::Walk(StorageNode& from, const Address& address, int depth, bool create,
                              std::vector<NodeSlot>* visited) const {
     StorageNode* node = &from;
-    for (int i = 0; i < depth; ++i) {
-        const PathPiece piece = address.Piece(i);
+    PathPiece piece = address.Piece(0);
+    for (int i = 0; i < depth; ++i, piece = address.PieceAfter(piece)) {
         if (visited) {
             visited->push_back({node->weak_from_this(), std::string(piece.Text())});
         }
@@ -105,7 +107,7 @@ StorageNode* DataStore::Walk(StorageNode& from, const Address& address, int dept
         }
     }
     if (visited) {
-        visited->push_back({node->weak_from_this(), std::string(address.Piece(depth).Text())});
+        visited->push_back({node->weak_from_this(), std::string(piece.Text())});
     }
     return node;
 }
@@ -155,8 +157,10 @@ const std::shared_ptr<SingleVar>& DataStore::GetVar(StorageNode& from, const Add
 // the marked piece up to and excluding `endPiece`.
 StorageNode* DataStore::ChildrenOnly(const Address& address, int endPiece) const {
     StorageNode* node = Walk(*root_, address, address.markedPiece + 1, false, nullptr);
-    for (int i = address.markedPiece + 1; node && i < endPiece; ++i) {
-        const auto* child = node->children.Find(address.Piece(i).Text());
+    PathPiece piece = address.Piece(address.markedPiece + 1);
+    for (int i = address.markedPiece + 1; node && i < endPiece;
+         ++i, piece = address.PieceAfter(piece)) {
+        const auto* child = node->children.Find(piece.Text());
         node = child ? child->get() : nullptr;
     }
     return node;
@@ -265,17 +269,16 @@ void DataStore::Clear() {
 }
 
 void DataStore::EmptySubtree(StorageNode& node) {
-    std::vector<std::shared_ptr<StorageNode>> children;
-    for (const auto& entry : node.children) {
-        children.push_back(entry.value);
-    }
-    for (const auto& child : children) {
-        EmptySubtree(*child);
-        if (child->IsEmpty() && child->parent == &node) {
-            node.children.Erase(child->name);
-            child->parent = nullptr;
-        }
-    }
+    node.WalkChildrenFirst([this](StorageNode& emptied) { EmptyNode(emptied); },
+                           [](StorageNode& parent, StorageNode& child) {
+                               if (child.IsEmpty() && child.parent == &parent) {
+                                   parent.children.Erase(child.name);
+                                   child.parent = nullptr;
+                               }
+                           });
+}
+
+void DataStore::EmptyNode(StorageNode& node) {
     std::vector<std::pair<std::string, std::shared_ptr<SingleVar>>> holders;
     for (const auto& entry : node.values) {
         holders.emplace_back(entry.key, entry.value);

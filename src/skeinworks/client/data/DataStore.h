@@ -143,8 +143,8 @@ private:
     StorageNode* Walk(StorageNode& from, const Address& address, int depth, bool create,
                       std::vector<NodeSlot>* visited) const;
     StorageNode* StepChild(StorageNode& node, const PathPiece& piece, bool create) const;
-    const std::shared_ptr<SingleVar>& GetVar(StorageNode& from, const Address& address,
-                                             bool create, LinkList* crossed,
+    const std::shared_ptr<SingleVar>& GetVar(StorageNode& from, const Address& address, bool create,
+                                             LinkList* crossed,
                                              std::vector<NodeSlot>* visited) const;
     StorageNode* ChildrenOnly(const Address& address, int endPiece) const;
 
@@ -163,6 +163,8 @@ private:
     bool SourcePassesThrough(const Address& source, const Address& alias) const;
     void UnlinkAt(StorageNode& parent, std::string_view last, bool notify, bool prune);
     void EmptySubtree(StorageNode& node);
+    // Empties the values and unlinks the aliases of this node alone.
+    void EmptyNode(StorageNode& node);
 
     void Expand(const std::string& path, const Value& value, bool recursiveCollection,
                 int maxDepth);

@@ -40,10 +40,10 @@ private:
     }
 
     Position Walk(Position at, const Address& address, int depth) {
-        for (int i = 0; i < depth && !found_; ++i) {
-            const std::string_view piece = address.Piece(i).Text();
-            Visit(at, piece);
-            at = Step(std::move(at), piece);
+        PathPiece piece = address.Piece(0);
+        for (int i = 0; i < depth && !found_; ++i, piece = address.PieceAfter(piece)) {
+            Visit(at, piece.Text());
+            at = Step(std::move(at), piece.Text());
         }
         return at;
     }
@@ -92,8 +92,8 @@ bool DataStore::SourcePassesThrough(const Address& source, const Address& alias)
     return probe.ResolvesThrough(anchor, source.AfterMark());
 }
 
-std::vector<std::shared_ptr<IListener>> DataStore::ListenersAtOrBelow(
-    StorageNode& parent, std::string_view last) const {
+std::vector<std::shared_ptr<IListener>> DataStore::ListenersAtOrBelow(StorageNode& parent,
+                                                                      std::string_view last) const {
     // Listeners are anchored at the node their path was resolved from: the alias's parent or
     // one of its ancestors.
     std::vector<std::shared_ptr<IListener>> affected;

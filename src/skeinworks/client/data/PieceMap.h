@@ -61,10 +61,14 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-    void Clear() {
+    void Clear() { TakeEntries(); }
+
+    // Empties the map and hands its entries to the caller, in order.
+    std::list<Entry> TakeEntries() {
         index_.clear();
-        std::list<Entry> removed;
-        removed.swap(entries_);
+        std::list<Entry> taken;
+        taken.swap(entries_);
+        return taken;
     }
 
 private:

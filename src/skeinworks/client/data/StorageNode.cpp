@@ -11,6 +11,39 @@ bool NodeSlot::Is(const StorageNode& other, std::string_view piece) const {
     return !node.owner_before(otherNode) && !otherNode.owner_before(node) && text == piece;
 }
 
+StorageNode::~StorageNode() {
+    if (children.Empty()) {
+        return;
+    }
+    // Each node owns its children, so destroying a long path member by member would recurse
+    // once per piece. Instead the children whose last holder is the dying node are taken
+    // apart here, depth first in map order as member destruction would go; a child someone
+    // else still holds (a listener, a link, a caller) is only let go of.
+    std::vector<ChildEntries> pending;
+    pending.push_back(TakeApart());
+    while (!pending.empty()) {
+        ChildEntries& entries = pending.back();
+        if (entries.empty()) {
+            pending.pop_back();
+            continue;
+        }
+        std::shared_ptr<StorageNode> child = std::move(entries.front().value);
+        entries.pop_front();
+        if (child.use_count() == 1) {
+            ChildEntries grandchildren = child->TakeApart();
+            child.reset();
+            pending.push_back(std::move(grandchildren));
+        }
+    }
+}
+
+StorageNode::ChildEntries StorageNode::TakeApart() {
+    anchoredListeners.clear();
+    links.Clear();
+    values.Clear();
+    return children.TakeEntries();
+}
+
 void StorageNode::CleanUp() {
     std::vector<std::string> unused;
     for (const auto& entry : values) {
@@ -66,23 +99,36 @@ void StorageNode::ReleaseTree() {
         target.listeners.clear();
         target.links.clear();
     };
-    for (const auto& entry : children) {
-        entry.value->ReleaseTree();
+    // A link's anchor may have been cut out of the tree since (emptied by a delete, or
+    // shadowed by the link itself) and still hold listeners and links of its own: every
+    // anchor met is released as well, or those cycles would outlive the store.
+    std::vector<std::shared_ptr<StorageNode>> anchors;
+    auto release = [&releaseTarget, &anchors](StorageNode& node) {
+        for (const auto& entry : node.values) {
+            releaseTarget(*entry.value->target);
+        }
+        for (const auto& entry : node.links) {
+            if (entry.value->anchor) {
+                anchors.push_back(std::move(entry.value->anchor));
+            }
+            releaseTarget(*entry.value->target);
+        }
+        for (const auto& listener : node.anchoredListeners) {
+            listener->SetNode(nullptr);
+        }
+        node.anchoredListeners.clear();
+        node.children.Clear();
+        node.values.Clear();
+        node.links.Clear();
+    };
+    const auto nothing = [](StorageNode&, StorageNode&) {};
+    WalkChildrenFirst(release, nothing);
+    // A released node is empty, so an anchor inside the tree costs one visit.
+    while (!anchors.empty()) {
+        const std::shared_ptr<StorageNode> anchor = std::move(anchors.back());
+        anchors.pop_back();
+        anchor->WalkChildrenFirst(release, nothing);
     }
-    for (const auto& entry : values) {
-        releaseTarget(*entry.value->target);
-    }
-    for (const auto& entry : links) {
-        entry.value->anchor.reset();
-        releaseTarget(*entry.value->target);
-    }
-    for (const auto& listener : anchoredListeners) {
-        listener->SetNode(nullptr);
-    }
-    anchoredListeners.clear();
-    children.Clear();
-    values.Clear();
-    links.Clear();
 }
 
 }  // namespace Skein

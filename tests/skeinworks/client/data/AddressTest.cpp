@@ -31,16 +31,29 @@ TEST_P(AddressPieces, SplitsAtDotsAndFindsTheMark) {
     EXPECT_EQ(address.Piece(address.pieceCount).Text(), "") << "past the end";
 }
 
+TEST_P(AddressPieces, SteppingFromPieceToPieceGivesTheBoundariesOfEachLookup) {
+    const Address whole = Address::Parse(GetParam().path);
+    // The part after the mark starts inside the text: steps must stay within its range.
+    for (const Address& address : {whole, whole.AfterMark()}) {
+        PathPiece stepped = address.Piece(0);
+        for (int i = 0; i <= address.pieceCount + 1; ++i, stepped = address.PieceAfter(stepped)) {
+            const PathPiece looked = address.Piece(i);
+            EXPECT_EQ(stepped.start, looked.start) << "piece " << i << " of " << address.Text();
+            EXPECT_EQ(stepped.end, looked.end) << "piece " << i << " of " << address.Text();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, AddressPieces,
     ::testing::Values(PathCase{"", {}, -1, ""}, PathCase{"a", {"a"}, -1, "a"},
                       PathCase{"game.board", {"game", "board"}, -1, "game.board"},
                       PathCase{"a..b", {"a", "", "b"}, -1, "a..b"},
                       PathCase{".a", {"", "a"}, -1, ".a"}, PathCase{"a.", {"a", ""}, -1, "a."},
-                      PathCase{".", {"", ""}, -1, "."},
-                      PathCase{"a^.b", {"a", "b"}, 0, "b"},
+                      PathCase{".", {"", ""}, -1, "."}, PathCase{"a^.b", {"a", "b"}, 0, "b"},
                       PathCase{"a^.b^.c.d", {"a", "b", "c", "d"}, 1, "c.d"},
-                      PathCase{"a.b^", {"a", "b"}, 1, ""}),
+                      PathCase{"a.b^", {"a", "b"}, 1, ""},
+                      PathCase{"a^..^.b", {"a", "", "", "b"}, 2, "b"}),
     [](const ::testing::TestParamInfo<PathCase>& p) { return "path" + std::to_string(p.index); });
 
 TEST(PathPiece, EqualPiecesOfDifferentTextsHashAlike) {

@@ -122,6 +122,21 @@ TEST_F(DataStoreLinks, AHiddenChildResurfacesAfterUnlinking) {
     EXPECT_EQ(store.Get<int>("b.x.y"), 1);
 }
 
+TEST_F(DataStoreLinks, AStoreFreesAListenerReachedOnlyThroughALinkWhoseAnchorWasCutOff) {
+    // The link at "." is anchored on the child it hides ("" below ""); deleting the tree
+    // cuts that child out, and the listener then resolves through the link into it.
+    const auto alive = std::make_shared<int>(0);
+    {
+        DataStore cut("cut");
+        cut.Link("", "...");
+        cut.Link(".^...", ".");
+        cut.DeleteTree(".");
+        cut.AddListener(".^.", Callback<std::string>::Wrap([alive](std::string) {}), false);
+        ASSERT_EQ(alive.use_count(), 2) << "the listener holds its callback";
+    }
+    EXPECT_EQ(alive.use_count(), 1) << "the listener went with the store";
+}
+
 TEST_F(DataStoreLinks, LinksThatWouldFormACycleAreRefusedAndChangeNothing) {
     struct Cycle {
         const char* what;
@@ -213,13 +228,13 @@ TEST_F(DataStoreLinks, ReexpansionReplacesAndNotifiesEachPathOnceAtTheEnd) {
     std::vector<std::string> second;
     std::vector<std::string> third;
     std::vector<std::pair<std::string, std::string>> root;
-    store.AddListener("list.1", Callback<std::string>::Wrap([&](std::string v) { second.push_back(v); }),
-                      false);
-    store.AddListener("list.2", Callback<std::string>::Wrap([&](std::string v) { third.push_back(v); }),
-                      false);
-    store.AddListener("list", Callback<std::string, std::string>::Wrap([&](std::string p, std::string c) {
-                          root.emplace_back(p, c);
-                      }),
+    store.AddListener(
+        "list.1", Callback<std::string>::Wrap([&](std::string v) { second.push_back(v); }), false);
+    store.AddListener(
+        "list.2", Callback<std::string>::Wrap([&](std::string v) { third.push_back(v); }), false);
+    store.AddListener("list",
+                      Callback<std::string, std::string>::Wrap(
+                          [&](std::string p, std::string c) { root.emplace_back(p, c); }),
                       false);
     store.SetAndExpand("list", std::make_shared<std::vector<std::string>>(Texts{"x", "y"}));
     EXPECT_EQ(second, Texts{"y"});
