@@ -16,7 +16,9 @@ struct EventHandle {
 };
 
 // A multicast event. Raising walks a snapshot of the handlers, so handlers may add, remove
-// or raise again while it runs; adding and removing may happen on any thread.
+// or raise again while it runs: one added during a raise waits for the next raise, one
+// removed during a raise is not called any more (its owner may be gone). Adding and
+// removing may happen on any thread.
 template <class... Args>
 class Event {
 public:
@@ -40,7 +42,9 @@ public:
             snapshot = handlers_;
         }
         for (const auto& [id, handler] : snapshot) {
-            handler(args...);
+            if (IsRegistered(id)) {
+                handler(args...);
+            }
         }
     }
 
@@ -54,6 +58,15 @@ public:
     }
 
 private:
+    // Ids only grow and removal keeps the order, so the list is sorted by id.
+    bool IsRegistered(std::uint64_t id) const {
+        std::lock_guard lock(mutex_);
+        const auto found = std::lower_bound(
+            handlers_.begin(), handlers_.end(), id,
+            [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });
+        return found != handlers_.end() && found->first == id;
+    }
+
     mutable std::mutex mutex_;
     std::vector<std::pair<std::uint64_t, Handler>> handlers_;
     std::uint64_t lastId_ = 0;

@@ -21,7 +21,9 @@ Scenes& TheScenes() {
 }  // namespace
 
 void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) {
+    // A load asked for by index refers to the list it was asked against.
     TheScenes().buildList = std::move(scenes);
+    TheScenes().pending = -1;
 }
 
 int SceneManager::sceneCountInBuildSettings() {
@@ -31,9 +33,8 @@ int SceneManager::sceneCountInBuildSettings() {
 void SceneManager::LoadScene(int buildIndex) {
     Scenes& scenes = TheScenes();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.buildList.size())) {
-        Skein::Platform::Instance().logger->Error("Scene with build index " +
-                                                  std::to_string(buildIndex) +
-                                                  " is not in the build list");
+        Skein::Platform::Instance().logger->Error(
+            "Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
         return;
     }
     scenes.pending = buildIndex;
@@ -51,9 +52,13 @@ void SceneManager::LoadScene(std::string_view name) {
                                               "' is not in the build list");
 }
 
-Scene SceneManager::GetActiveScene() { return TheScenes().active; }
+Scene SceneManager::GetActiveScene() {
+    return TheScenes().active;
+}
 
-Event<const Scene&>& SceneManager::sceneLoaded() { return TheScenes().loaded; }
+Event<const Scene&>& SceneManager::sceneLoaded() {
+    return TheScenes().loaded;
+}
 
 void SceneManager::ApplyPendingLoad() {
     Scenes& scenes = TheScenes();
@@ -62,12 +67,14 @@ void SceneManager::ApplyPendingLoad() {
     }
     const int index = scenes.pending;
     scenes.pending = -1;
+    // A copy: a build may replace the build list while it runs.
+    const SceneDefinition scene = scenes.buildList[static_cast<std::size_t>(index)];
     World& world = World::Instance();
     world.UnloadScene(index);
-    scenes.active = Scene{scenes.buildList[index].name, index};
+    scenes.active = Scene{scene.name, index};
     world.BeginConstruction();
     try {
-        scenes.buildList[index].build();
+        scene.build();
     } catch (...) {
         Skein::Platform::Instance().logger->Exception(std::current_exception());
     }

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "GameObject.h"
+#include "World.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,9 @@ float NormalizedDegrees(float degrees) {
 
 }  // namespace
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 Transform::~Transform() = default;
 
@@ -32,6 +35,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
+    const bool wasActive = gameObject().activeInHierarchy();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -45,6 +49,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
         localScale = worldScale / parentScale;
+    }
+    // Moving under an inactive parent, or out from under one, is an activation change.
+    if (gameObject().activeInHierarchy() != wasActive) {
+        World::Instance().ActivationChanged(gameObject(), !wasActive);
     }
 }
 
@@ -62,20 +70,27 @@ void Transform::SetSiblingIndex(int index) {
     }
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
+    const auto clamped =
+        std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));

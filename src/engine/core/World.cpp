@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-void LogException() { Skein::Platform::Instance().logger->Exception(std::current_exception()); }
+void LogException() {
+    Skein::Platform::Instance().logger->Exception(std::current_exception());
+}
 
 // Runs one engine callback; an exception is logged and the frame goes on.
 template <class Call>
@@ -122,13 +124,15 @@ void World::ActivationChanged(GameObject& object, bool active) {
         }
     }
     for (const Ref<Behaviour>& behaviour : affected) {
-        if (!behaviour) {
+        // A callback may turn the change back (an OnDisable reactivating its object): the
+        // behaviours not reached yet then keep the state they already have.
+        if (!behaviour || behaviour->gameObject().activeInHierarchy() != active) {
             continue;
         }
         if (active) {
             const bool pending = std::find(pendingConstruction_.begin(), pendingConstruction_.end(),
                                            behaviour) != pendingConstruction_.end();
-            if (!pending && behaviour->gameObject().activeInHierarchy()) {
+            if (!pending) {
                 Awaken(*behaviour.get());
                 if (behaviour) {
                     CallOnEnable(*behaviour.get());
@@ -174,17 +178,19 @@ void World::RunLateUpdates() {
 }
 
 void World::RunInvokes() {
-    // Calls due now, in the order they were asked for; calls asked for by them wait.
-    std::vector<Invocation> due;
-    std::erase_if(invocations_, [&due](Invocation& call) {
-        if (call.due <= Time::time()) {
-            due.push_back(std::move(call));
-            return true;
+    // Calls due now run in the order they were asked for; calls asked for by them wait. Each
+    // stays listed until it runs, so that a CancelInvoke by an earlier one still reaches it.
+    for (Invocation& call : invocations_) {
+        call.dueInThisPass = call.due <= Time::time();
+    }
+    for (;;) {
+        const auto next = std::find_if(invocations_.begin(), invocations_.end(),
+                                       [](const Invocation& call) { return call.dueInThisPass; });
+        if (next == invocations_.end()) {
+            return;
         }
-        return false;
-    });
-    std::erase_if(due, [](const Invocation& call) { return !call.target; });
-    for (Invocation& call : due) {
+        const Invocation call = std::move(*next);
+        invocations_.erase(next);
         if (call.target) {
             Guarded(call.call);
         }
@@ -212,21 +218,36 @@ void World::DestroyImmediate(Object* object) {
 
 void World::Forget(Behaviour& behaviour) {
     coroutines_.StopAll(behaviour);
-    std::erase_if(invocations_, [&behaviour](const Invocation& call) { return call.owner == &behaviour; });
-    std::replace(behaviours_.begin(), behaviours_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+    std::erase_if(invocations_,
+                  [&behaviour](const Invocation& call) { return call.owner == &behaviour; });
+    std::replace(behaviours_.begin(), behaviours_.end(), &behaviour,
+                 static_cast<Behaviour*>(nullptr));
+}
+
+void World::DestroyChildren(GameObject& object) {
+    // A callback may parent new children onto the object; they go too, so that none outlives
+    // it. Children whose destruction is already under way finish it themselves.
+    const auto& children = object.transform_->children();
+    for (;;) {
+        const auto next =
+            std::find_if(children.begin(), children.end(),
+                         [](const Transform* child) { return !child->gameObject().destroying_; });
+        if (next == children.end()) {
+            return;
+        }
+        DestroyObject((*next)->gameObject());
+    }
 }
 
 void World::DestroyObject(GameObject& object) {
-    // Children first, each with all its components; the object is absent from then on.
-    std::vector<Transform*> children = object.transform_->children();
-    for (Transform* child : children) {
-        if (child->gameObject().IsAlive()) {
-            DestroyObject(child->gameObject());
-        }
-    }
-    if (!object.IsAlive()) {
+    // Once begun, a destruction is not begun again: a callback that destroys this object (or
+    // its parent, which would reach it through its children) must not run its callbacks twice.
+    if (object.destroying_) {
         return;
     }
+    object.destroying_ = true;
+    // Children first, each with all its components; the object is absent from then on.
+    DestroyChildren(object);
     // Callbacks may add components; only the ones present now are taken down.
     std::vector<Ref<Behaviour>> behaviours;
     for (const auto& component : object.components_) {
@@ -244,6 +265,7 @@ void World::DestroyObject(GameObject& object) {
             Guarded([&] { behaviour->OnDestroy(); });
         }
     }
+    DestroyChildren(object);
     for (const auto& component : object.components_) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
             Forget(*behaviour);
@@ -274,8 +296,9 @@ void World::DestroyComponent(Component& component) {
         Forget(*behaviour);
     }
     component.EndLife();
-    auto owned = std::find_if(object.components_.begin(), object.components_.end(),
-                              [&component](const auto& entry) { return entry.get() == &component; });
+    auto owned =
+        std::find_if(object.components_.begin(), object.components_.end(),
+                     [&component](const auto& entry) { return entry.get() == &component; });
     if (owned != object.components_.end()) {
         deadComponents_.push_back(std::move(*owned));
         object.components_.erase(owned);
@@ -324,19 +347,38 @@ void World::ProcessDestroyed() {
     deadObjects_.clear();
 }
 
-void World::UnloadScene(int sceneIndex) {
-    for (GameObject* root : RootObjects()) {
-        if (root->sceneIndex_ != -1) {
+void World::DestroyRoots(bool includeKept) {
+    // An OnDestroy may create new roots; they go too, pass after pass, up to a bound so that
+    // an OnDestroy that always creates another cannot hang the game.
+    constexpr int maxPasses = 100;
+    for (int pass = 0;; ++pass) {
+        std::vector<GameObject*> roots = RootObjects();
+        std::erase_if(roots, [includeKept](const GameObject* root) {
+            return !includeKept && root->sceneIndex_ == -1;
+        });
+        if (roots.empty()) {
+            return;
+        }
+        if (pass == maxPasses) {
+            Skein::Platform::Instance().logger->Error(
+                "OnDestroy keeps creating objects while the scene is torn down; " +
+                std::to_string(roots.size()) + " remain after " + std::to_string(maxPasses) +
+                " passes");
+            return;
+        }
+        for (GameObject* root : roots) {
             DestroyObject(*root);
         }
     }
+}
+
+void World::UnloadScene(int sceneIndex) {
+    DestroyRoots(false);
     sceneIndex_ = sceneIndex;
 }
 
 void World::Reset() {
-    for (GameObject* root : RootObjects()) {
-        DestroyObject(*root);
-    }
+    DestroyRoots(true);
     coroutines_.Clear();
     invocations_.clear();
     pendingDestroy_.clear();
@@ -348,9 +390,15 @@ void World::Reset() {
     deadObjects_.clear();
 }
 
-void Destroy(Object* object) { World::Instance().Destroy(object); }
-void DestroyImmediate(Object* object) { World::Instance().DestroyImmediate(object); }
-void DontDestroyOnLoad(GameObject* object) { World::Instance().DontDestroyOnLoad(object); }
+void Destroy(Object* object) {
+    World::Instance().Destroy(object);
+}
+void DestroyImmediate(Object* object) {
+    World::Instance().DestroyImmediate(object);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Instance().DontDestroyOnLoad(object);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     World& world = World::Instance();

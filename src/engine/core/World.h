@@ -55,6 +55,7 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Transform;
 
     struct Invocation {
         Ref<Behaviour> target;
@@ -62,6 +63,7 @@ private:
         std::string name;
         double due;
         std::function<void()> call;
+        bool dueInThisPass = false;  // set for the calls due when a pass of RunInvokes begins
     };
 
     void Attached(Component& component);
@@ -71,6 +73,9 @@ private:
     void CallOnEnable(Behaviour& behaviour);
     void CallOnDisable(Behaviour& behaviour);
     void DestroyObject(GameObject& object);
+    void DestroyChildren(GameObject& object);
+    // Destroys every root of the loaded scenes, and the kept ones when `includeKept`.
+    void DestroyRoots(bool includeKept);
     void DestroyComponent(Component& component);
     void Forget(Behaviour& behaviour);
 

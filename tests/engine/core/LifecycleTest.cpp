@@ -20,10 +20,10 @@ TEST_F(Lifecycle, ASceneLoadRunsEveryAwakeAndOnEnableBeforeAnyStart) {
                                  }}});
     SceneManager::LoadScene(0);
     Frame();
-    EXPECT_EQ(TakeCalls(), (Lines{"a Awake", "a OnEnable", "b1 Awake", "b1 OnEnable", "b2 Awake",
-                                  "b2 OnEnable", "a Start", "b1 Start", "b2 Start", "a Update",
-                                  "b1 Update", "b2 Update", "a LateUpdate", "b1 LateUpdate",
-                                  "b2 LateUpdate"}));
+    EXPECT_EQ(TakeCalls(),
+              (Lines{"a Awake", "a OnEnable", "b1 Awake", "b1 OnEnable", "b2 Awake", "b2 OnEnable",
+                     "a Start", "b1 Start", "b2 Start", "a Update", "b1 Update", "b2 Update",
+                     "a LateUpdate", "b1 LateUpdate", "b2 LateUpdate"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "first");
 }
 
@@ -113,7 +113,11 @@ TEST_F(Lifecycle, ASceneLoadTakesEffectNextFrameAndKeepsKeptObjects) {
     int secondBuilds = 0;
     int thirdBuilds = 0;
     SceneManager::SetBuildList({
-        {"first", [&] { ++firstBuilds; GameObject::Create("scene object"); }},
+        {"first",
+         [&] {
+             ++firstBuilds;
+             GameObject::Create("scene object");
+         }},
         {"second", [&] { ++secondBuilds; }},
         {"third", [&] { ++thirdBuilds; }},
     });
@@ -130,13 +134,34 @@ TEST_F(Lifecycle, ASceneLoadTakesEffectNextFrameAndKeepsKeptObjects) {
     Frame();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "third") << "the last request wins";
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 2);
-    EXPECT_EQ((std::vector<int>{firstBuilds, secondBuilds, thirdBuilds}), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ((std::vector<int>{firstBuilds, secondBuilds, thirdBuilds}),
+              (std::vector<int>{1, 0, 1}));
     EXPECT_FALSE(sceneObject);
     EXPECT_EQ(World::Instance().Find("kept"), kept);
 
     SceneManager::LoadScene("missing");
     SceneManager::LoadScene(7);
     EXPECT_EQ(logger->errors.size(), 2u);
+}
+
+TEST_F(Lifecycle, ANewBuildListDropsALoadAskedAgainstTheOldOneAndABuildMayReplaceIt) {
+    int builds = 0;
+    SceneManager::SetBuildList({{"a", [&] { ++builds; }}, {"b", [&] { ++builds; }}});
+    SceneManager::LoadScene(1);
+    SceneManager::SetBuildList({{"a", [&] { ++builds; }}});
+    Frame();
+    EXPECT_EQ(builds, 0);
+    EXPECT_FALSE(SceneManager::GetActiveScene().IsValid());
+
+    // The build running is the one that replaces the list it came from.
+    SceneManager::SetBuildList({{"replacing", [&] {
+                                     SceneManager::SetBuildList({{"other", [] {}}});
+                                     GameObject::Create("built after the change");
+                                 }}});
+    SceneManager::LoadScene(0);
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "replacing");
+    EXPECT_NE(World::Instance().Find("built after the change"), nullptr);
 }
 
 TEST_F(Lifecycle, LookupsFindComponentsByTypeInChildrenAndParents) {
@@ -149,7 +174,8 @@ TEST_F(Lifecycle, LookupsFindComponentsByTypeInChildrenAndParents) {
     auto* inLeaf = leaf->AddComponent<Recorder>("in leaf");
 
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
-    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{inHidden, inLeaf}));
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true),
+              (std::vector<Recorder*>{inHidden, inLeaf}));
     EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), inLeaf);
     EXPECT_EQ(leaf->GetComponentInParent<Behaviour>(), inLeaf) << "by base class";
     EXPECT_EQ(root->GetComponent<Transform>(), &root->transform());
@@ -200,7 +226,8 @@ TEST_F(Lifecycle, InstantiatedTemplatesWakeWhenCompleteOrWhenFirstActivated) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* copy = Instantiate(active, &parent->transform());
     EXPECT_EQ(&copy->transform().parent()->gameObject(), parent);
-    EXPECT_EQ(TakeCalls(), (Lines{"built", "root Awake", "root OnEnable", "child Awake", "child OnEnable"}));
+    EXPECT_EQ(TakeCalls(),
+              (Lines{"built", "root Awake", "root OnEnable", "child Awake", "child OnEnable"}));
 
     const Prefab inactive = [] {
         GameObject* root = GameObject::Create("sleeping", false);
@@ -226,8 +253,8 @@ TEST_F(Lifecycle, DelayedCallsByNameRunWhenDueAndCanBeCancelled) {
     Frame(0.3);
     EXPECT_EQ(Testing::Calls().back(), "owner LateUpdate");
     Frame(0.2);
-    EXPECT_EQ(TakeCalls(), (Lines{"owner Update", "owner LateUpdate", "owner Update", "owner LateUpdate",
-                                  "owner Update", "win", "owner LateUpdate"}));
+    EXPECT_EQ(TakeCalls(), (Lines{"owner Update", "owner LateUpdate", "owner Update",
+                                  "owner LateUpdate", "owner Update", "win", "owner LateUpdate"}));
     EXPECT_FALSE(owner->IsInvoking("Win"));
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/core/Event.h"
@@ -59,7 +62,7 @@ TEST_F(Transforms, ParentingKeepsTheWorldPlacementUnlessAskedNotTo) {
     EXPECT_EQ(parent->transform().GetChild(0), &other->transform());
 }
 
-TEST(Events, AHandlerChangingTheListDuringARaiseAffectsOnlyLaterRaises) {
+TEST(Events, AHandlerAddedDuringARaiseWaitsForTheNextOneARemovedOneIsNotCalled) {
     Event<int> event;
     std::vector<std::string> heard;
     EventHandle second;
@@ -71,7 +74,29 @@ TEST(Events, AHandlerChangingTheListDuringARaiseAffectsOnlyLaterRaises) {
     second = event.Add([&](int v) { heard.push_back("second " + std::to_string(v)); });
     event.Raise(1);
     event.Raise(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1", "first 2", "added 2"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "first 2", "added 2"}));
+}
+
+TEST(Events, AHandlerWhoseOwnerAnEarlierHandlerDeletesIsNotCalled) {
+    // The owner removes its handler as it goes, the way a listening object does.
+    struct Listener {
+        Event<>& event;
+        std::vector<std::string>& heard;
+        EventHandle handle;
+        Listener(Event<>& e, std::vector<std::string>& h)
+            : event(e), heard(h), handle(e.Add([this] { heard.push_back("listener"); })) {}
+        ~Listener() { event.Remove(handle); }
+    };
+    Event<> event;
+    std::vector<std::string> heard;
+    std::unique_ptr<Listener> listener;
+    event.Add([&] {
+        heard.push_back("deleter");
+        listener.reset();
+    });
+    listener = std::make_unique<Listener>(event, heard);
+    event.Raise();
+    EXPECT_EQ(heard, std::vector<std::string>{"deleter"});
 }
 
 TEST(RandomRanges, StayInRangeAndRepeatForASeed) {
