@@ -41,11 +41,32 @@ std::string LocalTimeText() {
     return text;
 }
 
+// Messages may carry text from outside (content, addresses): every record starts with its
+// own time and level, so a message's line breaks continue it on indented lines and other
+// control characters are shown as \xNN; none can forge a record of its own.
+std::string RecordText(std::string_view message) {
+    std::string text;
+    text.reserve(message.size());
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            text += SystemConsole::kContinuation;
+        } else if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 void WriteLine(std::FILE* stream, std::string_view prefix, LogLevel level,
                std::string_view message) {
-    std::fprintf(stream, "%.*s%.*s: %.*s\n", static_cast<int>(prefix.size()), prefix.data(),
-                 static_cast<int>(LevelName(level).size()), LevelName(level).data(),
-                 static_cast<int>(message.size()), message.data());
+    const std::string text = RecordText(message);
+    std::fprintf(stream, "%.*s%.*s: %s\n", static_cast<int>(prefix.size()), prefix.data(),
+                 static_cast<int>(LevelName(level).size()), LevelName(level).data(), text.c_str());
     std::fflush(stream);
 }
 

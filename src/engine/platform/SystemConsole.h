@@ -17,6 +17,9 @@ public:
     // A log file larger than this at start-up is renamed to "<name>.old" (replacing an older
     // one) and a new file is started, so the log does not grow without end across runs.
     static constexpr std::uintmax_t kMaxLogFileBytes = 1024 * 1024;
+    // What a line break inside a message becomes: the message goes on, indented, so that
+    // every line that starts at the margin is a record of its own.
+    static constexpr const char* kContinuation = "\n    ";
 
     // stderr only.
     SystemConsole() = default;

@@ -59,6 +59,24 @@ TEST_F(SystemConsoleTest, LinesReachStderrAndTheLogFileWithTheirLevel) {
     EXPECT_TRUE(EndsWith(lines[3], " exception: listener failed")) << lines[3];
 }
 
+TEST_F(SystemConsoleTest, AMessageCannotForgeARecordOfItsOwn) {
+    testing::internal::CaptureStderr();
+    {
+        SystemConsole console(UserFiles::LogFile());
+        console.Info("Level Data:\nLevel Number: 1");
+        console.Warning(
+            "refused http://a\n2030-01-01 00:00:00.000 exception: forged\r\x1b[2J\x7f\tend");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "info: Level Data:\n    Level Number: 1\n"
+              "warning: refused http://a\n    2030-01-01 00:00:00.000 exception: forged"
+              "\\x0D\\x1B[2J\\x7F\tend\n");
+    const std::vector<std::string> lines = ReadLines(UserFiles::LogFile());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "    Level Number: 1");
+    EXPECT_EQ(lines[3].rfind("    2030-01-01", 0), 0u) << "the forged record is a continuation";
+}
+
 TEST_F(SystemConsoleTest, ALaterRunAppendsAndAnOversizedLogIsSetAside) {
     const std::filesystem::path logFile = UserFiles::LogFile();
     testing::internal::CaptureStderr();
