@@ -13,7 +13,15 @@ void DataStore::Register(std::shared_ptr<IListener> listener, bool init) {
     StorageNode* anchor = Walk(*root_, address, address.markedPiece + 1, true, nullptr);
     anchor->anchoredListeners.push_back(listener);
     listener->SetNode(anchor->shared_from_this());
-    const Attachment attached = Attach(listener);
+    Attachment attached;
+    try {
+        attached = Attach(listener);
+    } catch (...) {
+        // A refused listener (its path runs into a link cycle) leaves nothing behind.
+        anchor->RemoveAnchoredListener(listener.get());
+        listener->SetNode(nullptr);
+        throw;
+    }
     if (init) {
         attached.target->FireOne(listener, *attached.holder);
     }
@@ -25,7 +33,8 @@ DataStore::Attachment DataStore::Attach(const std::shared_ptr<IListener>& listen
     std::shared_ptr<SingleVar> holder =
         GetVar(*listener->Node(), listener->GetAddress(), true, &crossed, &visited);
     listener->SetSlots(std::move(visited));
-    std::shared_ptr<ListenerTarget> target = crossed.empty() ? holder->target : crossed.front()->target;
+    std::shared_ptr<ListenerTarget> target =
+        crossed.empty() ? holder->target : crossed.front()->target;
     target->listeners.push_back(listener);
     return {std::move(holder), std::move(target)};
 }
@@ -82,8 +91,12 @@ void DataStore::RemoveListener(std::string_view path, const CallbackIdentity& li
     }
 }
 
-void DataStore::PauseListeners() { ListenerTarget::Pause(); }
+void DataStore::PauseListeners() {
+    ListenerTarget::Pause();
+}
 
-void DataStore::ResumeListeners() { ListenerTarget::Resume(); }
+void DataStore::ResumeListeners() {
+    ListenerTarget::Resume();
+}
 
 }  // namespace Skein

@@ -284,5 +284,14 @@ TEST_F(DataStoreListeners, RemovingTheLastListenerCleansTheEmptyPath) {
     EXPECT_TRUE(store.List("").empty());
 }
 
+TEST_F(DataStoreListeners, AListenerRefusedForALinkCycleIsNotKept) {
+    // The alias "" of the root's empty piece lets these two links reach each other.
+    store.Link("...", "1..");
+    store.Link("1", "");
+    const auto alive = std::make_shared<int>(0);
+    EXPECT_THROW(store.AddListener("^...", Callback<>::Wrap([alive] {}), false), LinkCycleError);
+    EXPECT_EQ(alive.use_count(), 1) << "nothing holds the refused listener";
+}
+
 }  // namespace
 }  // namespace Skein
