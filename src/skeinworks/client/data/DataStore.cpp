@@ -59,6 +59,18 @@ DataStore::~DataStore() {
         }
     }
     root_->ReleaseTree();
+    for (const std::weak_ptr<Skein::Link>& made : madeLinks_) {
+        if (const std::shared_ptr<Skein::Link> link = made.lock()) {
+            link->anchor.reset();
+            link->target->listeners.clear();
+            link->target->links.clear();
+        }
+    }
+    for (const std::weak_ptr<IListener>& made : madeListeners_) {
+        if (const std::shared_ptr<IListener> listener = made.lock()) {
+            listener->SetNode(nullptr);
+        }
+    }
 }
 
 std::vector<std::string> DataStore::GetAvailableDataStores() {

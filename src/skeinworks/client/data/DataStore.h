@@ -175,8 +175,21 @@ private:
 
     NodeInfo InfoOf(StorageNode* parent, std::string_view name, std::string path) const;
 
+    // Every link and anchored listener made, so that the store's end also releases those
+    // that hang off nodes cut out of the tree (where the walk from the root cannot reach
+    // them); the ones already gone are dropped whenever a list is full.
+    template <class T>
+    static void Remember(std::vector<std::weak_ptr<T>>& made, const std::shared_ptr<T>& item) {
+        if (made.size() == made.capacity()) {
+            std::erase_if(made, [](const std::weak_ptr<T>& weak) { return weak.expired(); });
+        }
+        made.push_back(item);
+    }
+
     std::string name_;
     std::shared_ptr<StorageNode> root_;
+    std::vector<std::weak_ptr<Skein::Link>> madeLinks_;
+    std::vector<std::weak_ptr<IListener>> madeListeners_;
 };
 
 }  // namespace Skein

@@ -143,6 +143,7 @@ void DataStore::Link(std::string_view source, std::string_view alias) {
     }
 
     parent->links.Insert(last, link);
+    Remember(madeLinks_, link);
     if (const auto* entry = parent->values.Find(last)) {
         (*entry)->target->MoveInto(*link->target);
         parent->values.Erase(last);

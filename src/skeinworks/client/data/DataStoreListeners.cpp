@@ -22,6 +22,7 @@ void DataStore::Register(std::shared_ptr<IListener> listener, bool init) {
         listener->SetNode(nullptr);
         throw;
     }
+    Remember(madeListeners_, listener);
     if (init) {
         attached.target->FireOne(listener, *attached.holder);
     }

@@ -99,18 +99,12 @@ void StorageNode::ReleaseTree() {
         target.listeners.clear();
         target.links.clear();
     };
-    // A link's anchor may have been cut out of the tree since (emptied by a delete, or
-    // shadowed by the link itself) and still hold listeners and links of its own: every
-    // anchor met is released as well, or those cycles would outlive the store.
-    std::vector<std::shared_ptr<StorageNode>> anchors;
-    auto release = [&releaseTarget, &anchors](StorageNode& node) {
+    auto release = [&releaseTarget](StorageNode& node) {
         for (const auto& entry : node.values) {
             releaseTarget(*entry.value->target);
         }
         for (const auto& entry : node.links) {
-            if (entry.value->anchor) {
-                anchors.push_back(std::move(entry.value->anchor));
-            }
+            entry.value->anchor.reset();
             releaseTarget(*entry.value->target);
         }
         for (const auto& listener : node.anchoredListeners) {
@@ -121,14 +115,7 @@ void StorageNode::ReleaseTree() {
         node.values.Clear();
         node.links.Clear();
     };
-    const auto nothing = [](StorageNode&, StorageNode&) {};
-    WalkChildrenFirst(release, nothing);
-    // A released node is empty, so an anchor inside the tree costs one visit.
-    while (!anchors.empty()) {
-        const std::shared_ptr<StorageNode> anchor = std::move(anchors.back());
-        anchors.pop_back();
-        anchor->WalkChildrenFirst(release, nothing);
-    }
+    WalkChildrenFirst(release, [](StorageNode&, StorageNode&) {});
 }
 
 }  // namespace Skein

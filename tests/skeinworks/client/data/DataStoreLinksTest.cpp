@@ -122,19 +122,41 @@ TEST_F(DataStoreLinks, AHiddenChildResurfacesAfterUnlinking) {
     EXPECT_EQ(store.Get<int>("b.x.y"), 1);
 }
 
-TEST_F(DataStoreLinks, AStoreFreesAListenerReachedOnlyThroughALinkWhoseAnchorWasCutOff) {
-    // The link at "." is anchored on the child it hides ("" below ""); deleting the tree
-    // cuts that child out, and the listener then resolves through the link into it.
-    const auto alive = std::make_shared<int>(0);
-    {
-        DataStore cut("cut");
-        cut.Link("", "...");
-        cut.Link(".^...", ".");
-        cut.DeleteTree(".");
-        cut.AddListener(".^.", Callback<std::string>::Wrap([alive](std::string) {}), false);
-        ASSERT_EQ(alive.use_count(), 2) << "the listener holds its callback";
+TEST_F(DataStoreLinks, AStoreFreesListenersHangingOffNodesCutOutOfItsTree) {
+    // Links anchored on children they hide, or on the root's empty piece: deleting the tree
+    // cuts those nodes out, and the listener then resolves through a link into them.
+    struct Case {
+        const char* what;
+        void (*build)(DataStore&, const Callback<std::string>&);
+    };
+    const Case cases[] = {
+        {"an anchor hidden by its own link",
+         [](DataStore& s, const Callback<std::string>& listener) {
+             s.Link("", "...");
+             s.Link(".^...", ".");
+             s.DeleteTree(".");
+             s.AddListener(".^.", listener, false);
+         }},
+        {"an alias of the root's empty piece",
+         [](DataStore& s, const Callback<std::string>& listener) {
+             s.Link("", "....");
+             s.Link("...^....", "1..^");
+             s.Link("1", "^");
+             s.DeleteTree(".");
+             s.AddListener("...^...c", listener, false);
+             s.DeleteTree("");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto alive = std::make_shared<int>(0);
+        {
+            DataStore cut("cut");
+            c.build(cut, Callback<std::string>::Wrap([alive](std::string) {}));
+            ASSERT_EQ(alive.use_count(), 2) << "the listener holds its callback";
+        }
+        EXPECT_EQ(alive.use_count(), 1) << "the listener went with the store";
     }
-    EXPECT_EQ(alive.use_count(), 1) << "the listener went with the store";
 }
 
 TEST_F(DataStoreLinks, LinksThatWouldFormACycleAreRefusedAndChangeNothing) {
