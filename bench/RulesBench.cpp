@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/platform/Services.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/SpotRevealTracker.h"
+#include "game/controllers/level/LevelVO.h"
 #include "game/model/Vars.h"
 #include "skeinworks/client/data/DataStore.h"
 
@@ -118,5 +120,24 @@ void CompletionCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(CompletionCheck)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The palette of a square picture in which every pixel has a colour of its own: the worst
+// case of a level picture's colour collection.
+void PictureWithEveryColour(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    engine::RgbaImage image;
+    image.width = size;
+    image.height = size;
+    for (int i = 0; i < size * size; ++i) {
+        image.bytes.insert(image.bytes.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8),
+                                               static_cast<std::uint8_t>(i >> 16), 200});
+    }
+    for (auto _ : state) {
+        LevelVO level(size, size);
+        level.SetTexture(image);
+        benchmark::DoNotOptimize(level.colorPalette->size());
+    }
+}
+BENCHMARK(PictureWithEveryColour)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "CellText.h"
@@ -106,6 +108,15 @@ Sheet ContentParser::ParseSheet(std::string_view sheetContents, std::string_view
     if (lines.size() == 2) {
         throw ContentParseError(sheetName, lines[1].number, "the sheet has no data rows");
     }
+    // Before any cell is built: a header of many equal names would otherwise cost the cells
+    // of every row before it is refused.
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& name : names) {
+        if (!seen.insert(name).second) {
+            throw ContentParseError(sheetName, lines[0].number,
+                                    "a second column named " + ContentParseError::Quoted(name));
+        }
+    }
 
     std::vector<std::vector<std::string>> cells(names.size());
     for (std::size_t row = 2; row < lines.size(); ++row) {
@@ -132,10 +143,7 @@ Sheet ContentParser::ParseSheet(std::string_view sheetContents, std::string_view
     Sheet sheet;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        if (!sheet.Columns.Insert(name, Column{types[i], std::move(cells[i])})) {
-            throw ContentParseError(sheetName, lines[0].number,
-                                    "a second column named " + ContentParseError::Quoted(name));
-        }
+        sheet.Columns.Insert(name, Column{types[i], std::move(cells[i])});
         const Column& column = *sheet.Columns.Find(name);
         if (name == Sheet::ID_COLUMN_NAME) {
             sheet.Ids.emplace();

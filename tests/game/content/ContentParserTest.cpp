@@ -137,6 +137,8 @@ TEST_F(ContentParserTest, EveryErrorNamesTheSheetAndTheLine) {
     const std::vector<Case> cases = {
         {"a repeated sheet name", "#a\nid\nt\n1\n#b\nid\nt\n1\n#a\nid\nt\n2\n", "\"a\", line 9"},
         {"a repeated column name", "#s\nid\tv\tv\nt\tt\tt\n1\t2\t3\n", "\"s\", line 2"},
+        // Refused before the rows are read: their shortness is never reported.
+        {"a repeated column name over short rows", "#s\nid\tv\tv\nt\tt\tt\n1\n2\n", "\"s\", line 2"},
         {"a repeated row id", "#s\nid\nt\n1\n2\n1\n", "\"s\", line 6"},
         {"fewer types than names", "#s\nid\tv\nt\n1\tx\n", "\"s\", line 3"},
         {"a data line wider than the names", "#s\nid\nt\n1\n2\tx\n", "\"s\", line 5"},
@@ -155,6 +157,7 @@ TEST_F(ContentParserTest, EveryErrorNamesTheSheetAndTheLine) {
             EXPECT_THAT(error.what(), HasSubstr(c.place)) << c.what;
         }
     }
+    EXPECT_EQ(Logged(LogLevel::Warning), Texts{}) << "no row of a refused sheet is read";
 }
 
 TEST_F(ContentParserTest, TypeWordsNamePointersArraysAndTheirDelimiter) {

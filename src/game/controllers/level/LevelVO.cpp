@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "game/model/ColorEquality.h"
@@ -73,14 +76,19 @@ void LevelVO::SetTexture(engine::RgbaImage image) {
 
 void LevelVO::UpdateColorPalette() {
     colorPalette->clear();
+    // A colour is its four bytes over 255, so two colours are equal exactly when their bytes
+    // are: a set of the packed bytes finds the new ones in constant time, however many
+    // colours a picture has.
+    std::unordered_set<std::uint32_t> seen;
     for (std::int32_t x = 0; x < width; ++x) {
         for (std::int32_t y = height - 1; y >= 0; --y) {
             const engine::Color color = PixelAt(x, y);
             if (ColorEquality::AreEqual(color, kOpaqueBlack)) {
                 continue;
             }
-            if (std::find(colorPalette->begin(), colorPalette->end(), color) ==
-                colorPalette->end()) {
+            std::uint32_t packed = 0;
+            std::memcpy(&packed, &texture.bytes[PixelStart(x, y)], sizeof packed);
+            if (seen.insert(packed).second) {
                 colorPalette->push_back(color);
             }
         }
@@ -116,10 +124,14 @@ engine::Color LevelVO::GetPixelColor(std::int32_t x, std::int32_t y) const {
     return PixelAt(x, y);
 }
 
-engine::Color LevelVO::PixelAt(std::int32_t x, std::int32_t y) const {
+std::size_t LevelVO::PixelStart(std::int32_t x, std::int32_t y) const {
     // Our images keep the top row first, so row y counted from the top is stored row y.
-    const std::size_t start = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                   static_cast<std::size_t>(x));
+    return 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x));
+}
+
+engine::Color LevelVO::PixelAt(std::int32_t x, std::int32_t y) const {
+    const std::size_t start = PixelStart(x, y);
     const auto component = [&](std::size_t offset) {
         return static_cast<float>(texture.bytes[start + offset]) / kByteScale;
     };

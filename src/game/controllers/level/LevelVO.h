@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,4 +49,6 @@ public:
 private:
     // The pixel at column x of row y counted from the top, without a bounds check.
     engine::Color PixelAt(std::int32_t x, std::int32_t y) const;
+    // Where that pixel's four bytes start in the texture.
+    std::size_t PixelStart(std::int32_t x, std::int32_t y) const;
 };

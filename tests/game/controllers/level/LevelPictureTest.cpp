@@ -74,6 +74,21 @@ TEST(LevelPicture, ThePaletteIsCollectedInStorageOrderAndSortedInPlace) {
     EXPECT_EQ(SymbolsOf(*column.GetColorPalette()), "rh") << "a column is read from the bottom";
 }
 
+TEST(LevelPicture, APictureOfManyColoursListsEachOnceInStorageOrder) {
+    // Two equal rows of distinct colours: each column gives its colour once, left to right.
+    engine::RgbaImage row = LevelTesting::ManyColors(3000);
+    engine::RgbaImage image = row;
+    image.height = 2;
+    image.bytes.insert(image.bytes.end(), row.bytes.begin(), row.bytes.end());
+    LevelVO levelData(image.height, image.width);
+    levelData.SetTexture(image);
+    ASSERT_EQ(levelData.colorPalette->size(), 3000u);
+    for (int x = 0; x < 3000; x += 499) {
+        EXPECT_EQ((*levelData.colorPalette)[static_cast<std::size_t>(x)], levelData.GetPixelColor(x, 0))
+            << x;
+    }
+}
+
 TEST(LevelPicture, CompareHsvOrdersBothWaysAndTiesOnAlphaOnly) {
     EXPECT_LT(LevelVO::CompareHSV(ColorOf('r'), ColorOf('y')), 0);
     EXPECT_GT(LevelVO::CompareHSV(ColorOf('y'), ColorOf('r')), 0);
