@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "QuietLogger.h"
 #include "engine/platform/IConsole.h"
 #include "engine/platform/Services.h"
 #include "game/content/ContentLoader.h"
@@ -20,14 +21,6 @@ namespace {
 class QuietConsole final : public engine::IConsole {
 public:
     void Write(engine::LogLevel, std::string_view) override {}
-};
-
-class QuietLogger final : public Skein::ISkeinLogger {
-public:
-    void Log(std::string_view) override {}
-    void Error(std::string_view) override {}
-    void Warning(std::string_view) override {}
-    void Exception(std::exception_ptr) override {}
 };
 
 // The parser gives every column one cell per data row and every row an id when there is an

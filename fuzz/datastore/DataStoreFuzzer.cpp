@@ -8,17 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "QuietLogger.h"
 #include "skeinworks/client/data/DataStore.h"
 
 namespace {
-
-class QuietLogger final : public Skein::ISkeinLogger {
-public:
-    void Log(std::string_view) override {}
-    void Error(std::string_view) override {}
-    void Warning(std::string_view) override {}
-    void Exception(std::exception_ptr) override {}
-};
 
 std::string PathFrom(FuzzedDataProvider& input) {
     // Mostly short paths over a few letters, dots and markers; sometimes raw bytes.
@@ -99,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 case 7: {
                     // A listener that writes another path, as views and controllers do.
                     const std::string written = PathFrom(input);
-                    store.AddListener(path, Skein::Callback<std::string>::Wrap([&, written](std::string) {
+                    store.AddListener(path,
+                                      Skein::Callback<std::string>::Wrap([&, written](std::string) {
                                           if (++listenerCalls < 256) {
                                               store.Set(written, listenerCalls);
                                           }
