@@ -129,8 +129,9 @@ void PictureWithEveryColour(benchmark::State& state) {
     image.width = size;
     image.height = size;
     for (int i = 0; i < size * size; ++i) {
-        image.bytes.insert(image.bytes.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8),
-                                               static_cast<std::uint8_t>(i >> 16), 200});
+        image.bytes.insert(image.bytes.end(),
+                           {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8),
+                            static_cast<std::uint8_t>(i >> 16), 200});
     }
     for (auto _ : state) {
         LevelVO level(size, size);

@@ -34,8 +34,8 @@ int GameApplication::Run(const Options& options) {
     }
     engine::Services::SetStoredSettings(
         std::make_shared<engine::SqliteStoredSettings>(engine::UserFiles::SettingsDatabase()));
-    engine::Services::SetResources(std::make_shared<engine::FileResources>(
-        engine::FileResources::BesideExecutable()));
+    engine::Services::SetResources(
+        std::make_shared<engine::FileResources>(engine::FileResources::BesideExecutable()));
     auto application = std::make_shared<engine::DesktopApplication>();
     engine::Services::SetApplication(application);
     auto screen = std::make_shared<engine::SdlScreen>();

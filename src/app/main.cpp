@@ -1,3 +1,5 @@
 #include "GameApplication.h"
 
-int main() { return GameApplication::Run({}); }
+int main() {
+    return GameApplication::Run({});
+}

@@ -41,8 +41,9 @@ std::vector<std::string> RowIds(const Sheet& sheet) {
 
 std::string Normalised(std::string_view code) {
     std::string lower(code);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
     return std::string(Skein::TextForms::TrimWhiteSpace(lower));
 }
 
@@ -76,8 +77,8 @@ void CheckPicture(const std::string& level, const std::string& file, int xStart,
         for (int x = 0; x < picture.width; ++x) {
             const engine::Color color = picture.GetPixelColor(x, y);
             if (color.a != 1.0f) {
-                problems.push_back(where + "a pixel that is not fully opaque at " + std::to_string(x) +
-                                   "," + std::to_string(y));
+                problems.push_back(where + "a pixel that is not fully opaque at " +
+                                   std::to_string(x) + "," + std::to_string(y));
                 return;
             }
             coloured = coloured || !ColorEquality::AreEqual(color, kEmpty);
@@ -135,7 +136,8 @@ void CheckLevels(const TessaroContent::SheetMap& sheets, const engine::IResource
     for (const std::string& id : RowIds(*levels)) {
         const std::string where = "levels, " + id + ": ";
         if (id != std::to_string(expectedNumber) || Cell(*levels, id, "number") != id) {
-            problems.push_back(where + "levels are numbered from 1 without gaps, id and number alike");
+            problems.push_back(where +
+                               "levels are numbered from 1 without gaps, id and number alike");
         }
         ++expectedNumber;
         const std::string theme = Cell(*levels, id, "theme");
@@ -147,7 +149,8 @@ void CheckLevels(const TessaroContent::SheetMap& sheets, const engine::IResource
         if (code.empty()) {
             problems.push_back(where + "no level code");
         } else if (const auto [existing, added] = codes.emplace(code, id); !added) {
-            problems.push_back(where + "the code \"" + code + "\" is also level " + existing->second + "'s");
+            problems.push_back(where + "the code \"" + code + "\" is also level " +
+                               existing->second + "'s");
         }
         const std::string file = Cell(*levels, id, "filename");
         const auto image = resources.LoadImage("Levels/" + file);
@@ -171,7 +174,8 @@ std::vector<std::string> ContentCheck::Check(std::string_view contentText,
                                              const engine::IResources& resources) {
     Problems problems;
     try {
-        const TessaroContent::SheetMap sheets = TessaroContent::ContentParser::ParseFull(contentText);
+        const TessaroContent::SheetMap sheets =
+            TessaroContent::ContentParser::ParseFull(contentText);
         CheckStrings(sheets, problems);
         CheckLevels(sheets, resources, problems);
     } catch (const TessaroContent::ContentParseError& error) {

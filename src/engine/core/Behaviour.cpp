@@ -4,8 +4,8 @@
 
 #include "GameObject.h"
 #include "Time.h"
-#include "skeinworks/client/data/Platform.h"
 #include "World.h"
+#include "skeinworks/client/data/Platform.h"
 
 namespace engine {
 
@@ -35,7 +35,9 @@ void Behaviour::StopCoroutine(const CoroutineHandle& handle) {
     World::Instance().coroutines().Stop(handle.id);
 }
 
-void Behaviour::StopAllCoroutines() { World::Instance().coroutines().StopAll(*this); }
+void Behaviour::StopAllCoroutines() {
+    World::Instance().coroutines().StopAll(*this);
+}
 
 void Behaviour::Invoke(const std::string& name, float seconds, std::function<void()> call) {
     World::Instance().invocations_.push_back(

@@ -17,9 +17,13 @@ std::vector<Camera*>& Enabled() {
 
 }  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 Camera* Camera::main() {
     for (Camera* camera : Enabled()) {
@@ -38,8 +42,9 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 float Camera::aspect() const {
-    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
-                                : 1.0f;
+    return Screen::height() > 0
+               ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+               : 1.0f;
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-GameObject* GameObject::Create(std::string name) { return Create(std::move(name), true); }
+GameObject* GameObject::Create(std::string name) {
+    return Create(std::move(name), true);
+}
 
 GameObject* GameObject::Create(std::string name, bool active) {
     return World::Instance().CreateObject(std::move(name), active);
@@ -31,7 +33,8 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
-    const bool parentActive = !transform_->parent() || transform_->parent()->gameObject().activeInHierarchy();
+    const bool parentActive =
+        !transform_->parent() || transform_->parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
     if (parentActive) {
         World::Instance().ActivationChanged(*this, active);

@@ -25,8 +25,6 @@ private:
     // Called once by the engine when the object is destroyed.
     void EndLife() { alive_.reset(); }
 
-
-
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

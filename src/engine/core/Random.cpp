@@ -12,7 +12,9 @@ std::mt19937& Generator() {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
@@ -28,6 +30,8 @@ float Random::value() {
     return static_cast<float>(Generator()()) / static_cast<float>(std::mt19937::max());
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

@@ -2,4 +2,6 @@
 
 #include "engine/core/SceneManager.h"
 
-void Loader::Update() { engine::SceneManager::LoadScene(kFirstSceneIndex); }
+void Loader::Update() {
+    engine::SceneManager::LoadScene(kFirstSceneIndex);
+}

@@ -16,7 +16,9 @@ engine::Vector2 BoardDimensions::GetPositionFromSpot(engine::Vector2 spot) const
 engine::Vector2 BoardDimensions::GetSpotFromPosition(engine::Vector2 position) const {
     const engine::Vector3& center = BoardBounds.center;
     const engine::Vector3& extents = BoardBounds.extents;
-    const std::int32_t column = engine::Mathf::FloorToInt((position.x - (center.x - extents.x)) / SpotSize.x);
-    const std::int32_t row = engine::Mathf::FloorToInt(((center.y + extents.y) - position.y) / SpotSize.y);
+    const std::int32_t column =
+        engine::Mathf::FloorToInt((position.x - (center.x - extents.x)) / SpotSize.x);
+    const std::int32_t row =
+        engine::Mathf::FloorToInt(((center.y + extents.y) - position.y) / SpotSize.y);
     return {static_cast<float>(column), static_cast<float>(row)};
 }

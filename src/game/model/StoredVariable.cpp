@@ -20,9 +20,9 @@ Skein::Callback<std::string, std::string> ListenerOf(StoredVariable* mirror) {
 
 StoredVariable* StoredVariable::Register(std::string_view dataPath, std::string_view defaultValue) {
     auto& registry = Registry();
-    const bool known = std::any_of(registry.begin(), registry.end(), [dataPath](const auto& mirror) {
-        return mirror->dataPath == dataPath;
-    });
+    const bool known =
+        std::any_of(registry.begin(), registry.end(),
+                    [dataPath](const auto& mirror) { return mirror->dataPath == dataPath; });
     if (known) {
         engine::Services::Console().Error("StoredVariable: " + std::string(dataPath) +
                                           " is already registered; the first mirror stays");

@@ -114,17 +114,24 @@ public:
     // ---- class-wide values, in declaration order ----------------------------------------
     // The persisted paths, in the order they are registered.
     static inline const std::vector<std::string> StoredVariables = {
-        MusicDataPaths::MUSIC_DISABLED,         MusicDataPaths::SFX_DISABLED,
-        MusicDataPaths::MUSIC_VOLUME,           MusicDataPaths::SFX_VOLUME,
-        ConfigDataPaths::CONSENT_GIVEN,         ConfigDataPaths::USER_ID,
-        ControlsDataPaths::HAPTICS_DISABLED,    TutorialDataPaths::CURRENT_STEP,
-        TutorialDataPaths::POST_TUTORIAL_SELECT, TutorialDataPaths::POST_TUTORIAL_REVEAL,
-        TutorialDataPaths::POST_TUTORIAL_SPIN,  LevelDataPaths::INFO,
-        LevelDataPaths::LEVEL_PROGRESS,         LevelDataPaths::LEVEL_PROGRESS_ID};
+        MusicDataPaths::MUSIC_DISABLED,
+        MusicDataPaths::SFX_DISABLED,
+        MusicDataPaths::MUSIC_VOLUME,
+        MusicDataPaths::SFX_VOLUME,
+        ConfigDataPaths::CONSENT_GIVEN,
+        ConfigDataPaths::USER_ID,
+        ControlsDataPaths::HAPTICS_DISABLED,
+        TutorialDataPaths::CURRENT_STEP,
+        TutorialDataPaths::POST_TUTORIAL_SELECT,
+        TutorialDataPaths::POST_TUTORIAL_REVEAL,
+        TutorialDataPaths::POST_TUTORIAL_SPIN,
+        LevelDataPaths::INFO,
+        LevelDataPaths::LEVEL_PROGRESS,
+        LevelDataPaths::LEVEL_PROGRESS_ID};
     static inline std::shared_ptr<SoundClip> audioSource;
     static inline std::vector<std::string> colors = {"Blue", "Yellow", "Green", "Red", "Orange"};
     static inline std::vector<std::string> colors_hex = {
-        "Blue:#00D9FF:", "Yellow:#FFFE00", "Green:#12FF00", "Red:#E00000", "Orange:#FF8700",
+        "Blue:#00D9FF:", "Yellow:#FFFE00", "Green:#12FF00", "Red:#E00000",  "Orange:#FF8700",
         "Black:#000000", "Pink:#FC88FF",   "Aqua:#99FFFF",  "White:#FFFFFF"};
     static inline std::string colorPickerColorsLoadStyle = "levelCode";
     static inline int colorPickerColorIndex = 0;

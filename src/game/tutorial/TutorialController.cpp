@@ -3,7 +3,9 @@
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/model/Vars.h"
 
-void TutorialController::Awake() { Vars::tutorialCode = this; }
+void TutorialController::Awake() {
+    Vars::tutorialCode = this;
+}
 
 void TutorialController::StartTutorial() {
     AnalyticsWrapper::LogTutorialStepCompletion(kStartStep);

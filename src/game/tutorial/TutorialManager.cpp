@@ -18,7 +18,8 @@ void TutorialManager::NextStep() {
         AnalyticsWrapper::LogTutorialStepCompletion(static_cast<int>(current));
     }
     // Never beyond `complete`, whatever the stored step was.
-    const int next = std::min(static_cast<int>(current) + 1, static_cast<int>(TutorialSteps::complete));
+    const int next =
+        std::min(static_cast<int>(current) + 1, static_cast<int>(TutorialSteps::complete));
     Vars::SetCurrentTutorialStep(static_cast<TutorialSteps>(next));
 }
 

@@ -138,7 +138,8 @@ TEST_F(ContentParserTest, EveryErrorNamesTheSheetAndTheLine) {
         {"a repeated sheet name", "#a\nid\nt\n1\n#b\nid\nt\n1\n#a\nid\nt\n2\n", "\"a\", line 9"},
         {"a repeated column name", "#s\nid\tv\tv\nt\tt\tt\n1\t2\t3\n", "\"s\", line 2"},
         // Refused before the rows are read: their shortness is never reported.
-        {"a repeated column name over short rows", "#s\nid\tv\tv\nt\tt\tt\n1\n2\n", "\"s\", line 2"},
+        {"a repeated column name over short rows", "#s\nid\tv\tv\nt\tt\tt\n1\n2\n",
+         "\"s\", line 2"},
         {"a repeated row id", "#s\nid\nt\n1\n2\n1\n", "\"s\", line 6"},
         {"fewer types than names", "#s\nid\tv\nt\n1\tx\n", "\"s\", line 3"},
         {"a data line wider than the names", "#s\nid\nt\n1\n2\tx\n", "\"s\", line 5"},

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "RulesTestSupport.h"
-#include "game/model/Highlight.h"
 #include "engine/core/Time.h"
 #include "engine/platform/SqliteStoredSettings.h"
+#include "game/model/Highlight.h"
 #include "game/model/LevelDataPaths.h"
 
 namespace {
@@ -63,7 +63,8 @@ TEST_F(Hints, SomeAllAndEmptySpotsAmongTheHiddenNeighbours) {
 }
 
 TEST_F(Hints, BoardsOneSpotWideOrHighCountNothing) {
-    for (const auto& rows : std::vector<std::vector<std::string>>{{"rrrrr"}, {"r", "r", "r", "r", "r"}}) {
+    for (const auto& rows :
+         std::vector<std::vector<std::string>>{{"rrrrr"}, {"r", "r", "r", "r", "r"}}) {
         Build(rows);
         UncoverAll();
         BoardController::ShowHintsForColor(Rules::Palette().at('r'));
@@ -196,8 +197,9 @@ TEST_F(Progress, StartHighlightsCircleTheStartSpotInReadingOrder) {
     Frame(0.5);
     const double t = Vars::GameCurrentTime();
     BoardController::SelectSpot(Vars::Board()->spots[0][0]);
-    const auto highlights = Skein::DataStore::Instance().Get<std::shared_ptr<std::vector<Highlight>>>(
-        "game.highlights");
+    const auto highlights =
+        Skein::DataStore::Instance().Get<std::shared_ptr<std::vector<Highlight>>>(
+            "game.highlights");
     const double step = 0.10000000149011612;
     EXPECT_EQ(*highlights, (std::vector<Highlight>{{0, 1, t}, {1, 1, t + step}}));
     EXPECT_EQ(Skein::DataStore::Instance().GetElementIds("game.selected_spot"),
@@ -242,7 +244,8 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
         BoardController::EndAllReveals();
         Build(rows);
         for (int i = 0; i < 6; ++i) {
-            State(static_cast<int>(random() % height), static_cast<int>(random() % width)).isRevealed = true;
+            State(static_cast<int>(random() % height), static_cast<int>(random() % width))
+                .isRevealed = true;
         }
         Select('r');
         BoardController::ShowHintsForColor(Vars::colorSelected());
@@ -250,7 +253,8 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
             const int row = static_cast<int>(random() % height);
             const int col = static_cast<int>(random() % width);
             const char symbol = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-            if (symbol != '.' && Vars::colorSelected() != Rules::Palette().at(symbol) && step % 5 == 0) {
+            if (symbol != '.' && Vars::colorSelected() != Rules::Palette().at(symbol) &&
+                step % 5 == 0) {
                 Select(symbol);
                 BoardController::ShowHintsForColor(Vars::colorSelected());
             }

@@ -79,7 +79,8 @@ TEST_F(GameState, ChangesAreSavedInTheStoresTextFormAndOnlyWhenTheTextChanges) {
         {"a boolean", [&] { store.Set("p", true); }, "True", 1},
         {"the same text again", [&] { store.Set("p", "True"); }, "True", 1},
         {"a float", [&] { store.Set("p", 0.5f); }, "0.5", 2},
-        {"an enumeration by member name", [&] { store.Set("p", ConsentState::Denied); }, "Denied", 3},
+        {"an enumeration by member name", [&] { store.Set("p", ConsentState::Denied); }, "Denied",
+         3},
         {"a whole float", [&] { store.Set("p", 1.0f); }, "1", 4},
         {"a write inside a batch",
          [&] {
@@ -128,8 +129,8 @@ TEST_F(GameState, ARepeatedRegistrationIsRefusedAndChangesNothing) {
 
 TEST_F(GameState, ExpandingTheLevelEntryNeverSavesIt) {
     StartVars();
-    Skein::DataStore::Instance().SetAndExpand("level.info", std::make_shared<std::vector<int>>(
-                                                                std::vector<int>{1, 2}));
+    Skein::DataStore::Instance().SetAndExpand(
+        "level.info", std::make_shared<std::vector<int>>(std::vector<int>{1, 2}));
     EXPECT_EQ(Saved("level.info"), "<absent>");
 }
 

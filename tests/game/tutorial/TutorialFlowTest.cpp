@@ -33,11 +33,21 @@ TEST_F(TutorialFlow, StepsMoveOnlyFromThemselvesOneAtATime) {
     };
     for (const Case& c : std::vector<Case>{
              {TutorialSteps::clickspot, TutorialSteps::selectcolor, TutorialSteps::clickspot, {}},
-             {TutorialSteps::clickspot, TutorialSteps::spotsdiscovered, TutorialSteps::clickspot, {}},
-             {TutorialSteps::clickspot, TutorialSteps::clickspot, TutorialSteps::spotsdiscovered,
+             {TutorialSteps::clickspot,
+              TutorialSteps::spotsdiscovered,
+              TutorialSteps::clickspot,
+              {}},
+             {TutorialSteps::clickspot,
+              TutorialSteps::clickspot,
+              TutorialSteps::spotsdiscovered,
               {"tutorial_2_5 completed"}},
-             {TutorialSteps::selectcolor, TutorialSteps::selectcolor, TutorialSteps::startingpoint, {}},
-             {TutorialSteps::complete, TutorialSteps::complete, TutorialSteps::complete,
+             {TutorialSteps::selectcolor,
+              TutorialSteps::selectcolor,
+              TutorialSteps::startingpoint,
+              {}},
+             {TutorialSteps::complete,
+              TutorialSteps::complete,
+              TutorialSteps::complete,
               {"tutorial_4_5 completed"}},
          }) {
         analytics->ClearCalls();
@@ -49,7 +59,8 @@ TEST_F(TutorialFlow, StepsMoveOnlyFromThemselvesOneAtATime) {
     Vars::SetCurrentTutorialStep(TutorialSteps::startingpoint);
     TutorialManager::CompleteStep(TutorialSteps::startingpoint);
     TutorialManager::CompleteStep(TutorialSteps::startingpoint);
-    EXPECT_EQ(Vars::CurrentTutorialStep(), TutorialSteps::clickspot) << "twice in a frame moves once";
+    EXPECT_EQ(Vars::CurrentTutorialStep(), TutorialSteps::clickspot)
+        << "twice in a frame moves once";
 }
 
 TEST_F(TutorialFlow, TheTipShowsAtEveryStartAndClosesOnceARun) {
@@ -67,9 +78,9 @@ TEST_F(TutorialFlow, TheTipShowsAtEveryStartAndClosesOnceARun) {
     TutorialManager::TutorialCompleted();
     controller->StartTutorial();
     EXPECT_FALSE(tip->activeSelf()) << "closed for the rest of the run";
-    EXPECT_EQ(StepEvents(), (Events{"tutorial_0_5 completed", "tutorial_4_5 completed",
-                                    "tutorial_5_5 completed", "tutorial_4_5 completed",
-                                    "tutorial_0_5 completed"}));
+    EXPECT_EQ(StepEvents(),
+              (Events{"tutorial_0_5 completed", "tutorial_4_5 completed", "tutorial_5_5 completed",
+                      "tutorial_4_5 completed", "tutorial_0_5 completed"}));
     EXPECT_EQ(Vars::CurrentTutorialStep(), TutorialSteps::complete);
     Vars::showColorPickerTutorialTip = true;
 }

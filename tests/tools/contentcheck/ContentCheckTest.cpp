@@ -55,13 +55,16 @@ TEST_F(ShippedContent, ABrokenCopyFails) {
         std::string problem;
     };
     const std::vector<Case> cases = {
-        {"a string without its German text", Edited(text, "\tPlay\tSpielen", "\tPlay\t"), "no text in de"},
+        {"a string without its German text", Edited(text, "\tPlay\tSpielen", "\tPlay\t"),
+         "no text in de"},
         {"a code used twice", Edited(text, "\tpeep\n", "\tdotty\n"), "is also level 1"},
         {"an unknown theme", Edited(text, "\ttheme_food\tcrunch", "\ttheme_fruit\tcrunch"),
          "does not exist"},
-        {"a start in column 0", Edited(text, "\t3\t2\ttheme_animals\tdotty", "\t0\t2\ttheme_animals\tdotty"),
+        {"a start in column 0",
+         Edited(text, "\t3\t2\ttheme_animals\tdotty", "\t0\t2\ttheme_animals\tdotty"),
          "no fixed start"},
-        {"a missing picture", Edited(text, "\tanimal_chick\t", "\tanimal_chicken\t"), "animal_chicken"},
+        {"a missing picture", Edited(text, "\tanimal_chick\t", "\tanimal_chicken\t"),
+         "animal_chicken"},
         {"a gap in the numbers", Edited(text, "\n27\t27\t", "\n28\t28\t"), "without gaps"},
         {"a second sheet of one name", text + "#levels\nid\tx\nstring\tstring\n1\t1\n", "levels"},
     };
@@ -93,15 +96,16 @@ protected:
             "#themes\nid\tname\nstring\t@strings\ntheme_a\tlvl\n"
             "#levels\nid\tnumber\tfilename\tlevelname\txStart\tyStart\ttheme\tunlock\n"
             "int\tint\tstring\t@strings\tint\tint\t@themes\tstring\n"
-            "2\t2\tpic\tlvl\t" + std::to_string(xStart) + "\t" + std::to_string(yStart) +
-            "\ttheme_a\tcode\n";
+            "2\t2\tpic\tlvl\t" +
+            std::to_string(xStart) + "\t" + std::to_string(yStart) + "\ttheme_a\tcode\n";
         return ContentCheck::Check(text, resources);
     }
     engine::MemoryResources resources;
 };
 
 TEST_F(BrokenPictures, EachRuleOfAPictureIsChecked) {
-    EXPECT_EQ(CheckOne(Filled(4, 4, 255)), Problems{"levels, 2: levels are numbered from 1 without gaps, id and number alike"});
+    EXPECT_EQ(CheckOne(Filled(4, 4, 255)),
+              Problems{"levels, 2: levels are numbered from 1 without gaps, id and number alike"});
     engine::RgbaImage black = Filled(4, 4, 255);
     for (std::size_t i = 0; i < black.bytes.size(); i += 4) {
         black.bytes[i] = black.bytes[i + 1] = black.bytes[i + 2] = 0;
@@ -118,10 +122,11 @@ TEST_F(BrokenPictures, EachRuleOfAPictureIsChecked) {
     }
     engine::RgbaImage startOnEmpty = Filled(4, 4, 255);
     std::fill_n(startOnEmpty.bytes.begin() + 4 * (2 * 4 + 2), 3, std::uint8_t{0});
-    for (const Case& c : std::vector<Case>{{"a see-through pixel", Filled(4, 4, 128), "not fully opaque"},
-                                           {"nothing coloured", black, "no coloured spot"},
-                                           {"too many colours", manyColours, "400 colours"},
-                                           {"a start on an empty spot", startOnEmpty, "empty spot"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"a see-through pixel", Filled(4, 4, 128), "not fully opaque"},
+                           {"nothing coloured", black, "no coloured spot"},
+                           {"too many colours", manyColours, "400 colours"},
+                           {"a start on an empty spot", startOnEmpty, "empty spot"}}) {
         const Problems problems = CheckOne(c.image);
         const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
             return p.find(c.problem) != std::string::npos;

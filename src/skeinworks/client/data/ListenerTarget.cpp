@@ -24,11 +24,15 @@ Batch& TheBatch() {
     return batch;
 }
 
-void LogException() { Platform::Instance().logger->Exception(std::current_exception()); }
+void LogException() {
+    Platform::Instance().logger->Exception(std::current_exception());
+}
 
 }  // namespace
 
-void ListenerTarget::Fire(const std::shared_ptr<SingleVar>& holder) { Fire(holder, nullptr); }
+void ListenerTarget::Fire(const std::shared_ptr<SingleVar>& holder) {
+    Fire(holder, nullptr);
+}
 
 void ListenerTarget::Fire(const std::shared_ptr<SingleVar>& holder, const FireChain* chain) {
     const FireChain here{this, chain};
@@ -135,7 +139,9 @@ void ListenerTarget::Unqueue() {
     queuedHolder_.reset();
 }
 
-void ListenerTarget::Pause() { ++TheBatch().pauseDepth; }
+void ListenerTarget::Pause() {
+    ++TheBatch().pauseDepth;
+}
 
 void ListenerTarget::Resume() {
     Batch& batch = TheBatch();
@@ -157,7 +163,9 @@ void ListenerTarget::Resume() {
     }
 }
 
-int ListenerTarget::PauseDepth() { return TheBatch().pauseDepth; }
+int ListenerTarget::PauseDepth() {
+    return TheBatch().pauseDepth;
+}
 
 void ListenerTarget::ResetBatch() {
     Batch& batch = TheBatch();

@@ -15,9 +15,9 @@ struct NodeInfo {
     bool HasChildren = false;
     std::string Name;
     std::string Path;
-    std::string Value;                  // the value read as text
+    std::string Value;                    // the value read as text
     const TypeDesc* ValueType = nullptr;  // null when the entry holds no value
-    std::string LinkPath;               // the source of a link
+    std::string LinkPath;                 // the source of a link
     int ElementIdCount = 0;
     std::vector<std::pair<const void*, std::string>> ListenerDetails;  // (object, method)
 

@@ -24,9 +24,15 @@ std::string DescribeException(std::exception_ptr exception) {
     return "no exception";
 }
 
-void StderrLogger::Log(std::string_view message) { WriteLine("", message); }
-void StderrLogger::Error(std::string_view message) { WriteLine("Error: ", message); }
-void StderrLogger::Warning(std::string_view message) { WriteLine("Warning: ", message); }
+void StderrLogger::Log(std::string_view message) {
+    WriteLine("", message);
+}
+void StderrLogger::Error(std::string_view message) {
+    WriteLine("Error: ", message);
+}
+void StderrLogger::Warning(std::string_view message) {
+    WriteLine("Warning: ", message);
+}
 void StderrLogger::Exception(std::exception_ptr exception) {
     WriteLine("Exception: ", DescribeException(exception));
 }

@@ -12,7 +12,9 @@ bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 template <class Float>
 std::string FormatFloating(Float value) {
@@ -134,10 +136,18 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string FormatDouble(double value) { return FormatFloating(value); }
-std::string FormatFloat(float value) { return FormatFloating(value); }
-std::string FormatInteger(std::int64_t value) { return std::to_string(value); }
-std::string FormatUnsigned(std::uint64_t value) { return std::to_string(value); }
+std::string FormatDouble(double value) {
+    return FormatFloating(value);
+}
+std::string FormatFloat(float value) {
+    return FormatFloating(value);
+}
+std::string FormatInteger(std::int64_t value) {
+    return std::to_string(value);
+}
+std::string FormatUnsigned(std::uint64_t value) {
+    return std::to_string(value);
+}
 
 std::string FormatDateTime(DateTime value) {
     using namespace std::chrono;
@@ -205,8 +215,12 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view text) {
     return value;
 }
 
-std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseFloating<double>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseFloating<float>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     text = TrimWhiteSpace(text);

@@ -8,7 +8,9 @@ namespace {
 
 __extension__ using Int128 = __int128;
 
-std::string TextOf(const Value& value) { return value.Type()->toText(value); }
+std::string TextOf(const Value& value) {
+    return value.Type()->toText(value);
+}
 
 // The integer range of `type` as [low, high].
 Int128 LowestOf(const TypeDesc& type) {
@@ -120,9 +122,9 @@ std::optional<Value> ToChar(const Value& value) {
     switch (value.Kind()) {
         case TypeKind::Integer:
         case TypeKind::Enum: {
-            const auto code = FitInteger(value.Kind() == TypeKind::Enum ? Int128{value.AsInt64()}
-                                                                         : IntegerOf(value),
-                                         TypeOf<unsigned char>());
+            const auto code = FitInteger(
+                value.Kind() == TypeKind::Enum ? Int128{value.AsInt64()} : IntegerOf(value),
+                TypeOf<unsigned char>());
             return code ? std::optional(Box(static_cast<char>(code->Bits()))) : std::nullopt;
         }
         case TypeKind::Text: {

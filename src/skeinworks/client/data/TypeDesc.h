@@ -14,8 +14,8 @@ class Value;
 
 // What a stored value is, as far as conversion and expansion need to know.
 enum class TypeKind : std::uint8_t {
-    Object,      // the universal type: accepts every value (Skein::Value itself)
-    Integer,     // the eight integer types
+    Object,   // the universal type: accepts every value (Skein::Value itself)
+    Integer,  // the eight integer types
     Bool,
     Char,
     Float,

@@ -21,8 +21,8 @@
 //       }
 //   };
 
-#include <array>
 #include <cxxabi.h>
+#include <array>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -53,7 +53,9 @@ template <class T>
 Value Box(const T& value) {
     return ValueTraits<T>::Box(value);
 }
-inline Value Box(const Value& value) { return value; }
+inline Value Box(const Value& value) {
+    return value;
+}
 
 // Defined in TypeConverter.h: `value` as T, or T's empty value when it cannot be converted.
 template <class T>
@@ -93,7 +95,8 @@ struct ValueTraits<T> {
     }
     static Value Box(T value) {
         if constexpr (std::is_signed_v<T>) {
-            return Value::Scalar(Type(), static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+            return Value::Scalar(Type(),
+                                 static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
         } else {
             return Value::Scalar(Type(), static_cast<std::uint64_t>(value));
         }
@@ -127,14 +130,18 @@ struct ValueTraits<char> {
 template <>
 struct ValueTraits<float> {
     static const TypeDesc& Type() { return FloatType(); }
-    static Value Box(float value) { return Value::Scalar(Type(), std::bit_cast<std::uint32_t>(value)); }
+    static Value Box(float value) {
+        return Value::Scalar(Type(), std::bit_cast<std::uint32_t>(value));
+    }
     static float Unbox(const Value& value) { return value.AsFloat(); }
 };
 
 template <>
 struct ValueTraits<double> {
     static const TypeDesc& Type() { return DoubleType(); }
-    static Value Box(double value) { return Value::Scalar(Type(), std::bit_cast<std::uint64_t>(value)); }
+    static Value Box(double value) {
+        return Value::Scalar(Type(), std::bit_cast<std::uint64_t>(value));
+    }
     static double Unbox(const Value& value) { return value.AsDouble(); }
 };
 
@@ -160,8 +167,12 @@ struct ValueTraits<DateTime> {
     }
 };
 
-inline Value Box(const char* text) { return ValueTraits<std::string>::Box(text); }
-inline Value Box(std::string_view text) { return ValueTraits<std::string>::Box(std::string(text)); }
+inline Value Box(const char* text) {
+    return ValueTraits<std::string>::Box(text);
+}
+inline Value Box(std::string_view text) {
+    return ValueTraits<std::string>::Box(std::string(text));
+}
 
 // ---- enumerations -------------------------------------------------------------------------
 
@@ -174,7 +185,7 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ValueTraits<E> {
     static const TypeDesc& Type() {
         static const TypeDesc type = Describe();
@@ -299,8 +310,9 @@ struct ClassTraits {
         return type;
     }
     static Value Box(const std::shared_ptr<T>& object) {
-        return object ? Value::Shared(Type(), std::const_pointer_cast<std::remove_const_t<T>>(object))
-                      : Value();
+        return object
+                   ? Value::Shared(Type(), std::const_pointer_cast<std::remove_const_t<T>>(object))
+                   : Value();
     }
     static std::shared_ptr<T> Unbox(const Value& value) {
         void* object = value.Type()->UpcastTo(Type(), value.Object().get());
@@ -331,15 +343,15 @@ struct ClassTraits {
     template <class Base>
     static BaseType BaseOf() {
         static_assert(std::is_base_of_v<Base, T>);
-        return {&TypeOf<std::shared_ptr<Base>>(), [](void* object) -> void* {
-                    return static_cast<Base*>(static_cast<T*>(object));
-                }};
+        return {&TypeOf<std::shared_ptr<Base>>(),
+                [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); }};
     }
 };
 
 template <class T>
-    requires std::is_class_v<T>
-struct ValueTraits<std::shared_ptr<T>> : ClassTraits<T, ValueTraits<std::shared_ptr<T>>> {};
+requires std::is_class_v<T>
+struct ValueTraits<std::shared_ptr<T>> : ClassTraits<T, ValueTraits<std::shared_ptr<T>>> {
+};
 
 // ---- collections --------------------------------------------------------------------------
 
@@ -422,7 +434,8 @@ template <class K, class V>
 struct ValueTraits<std::pair<K, V>> : StructTraits<std::pair<K, V>, ValueTraits<std::pair<K, V>>> {
     using Base = StructTraits<std::pair<K, V>, ValueTraits<std::pair<K, V>>>;
     static TypeDesc Describe() {
-        TypeDesc type = Base::DescribeStruct(CollectionTypeName("Pair", {&TypeOf<K>(), &TypeOf<V>()}));
+        TypeDesc type =
+            Base::DescribeStruct(CollectionTypeName("Pair", {&TypeOf<K>(), &TypeOf<V>()}));
         type.toText = [](const Value& value) {
             const auto pair = Base::Unbox(value);
             return "[" + Convert<std::string>(Skein::Box(pair.first)) + ", " +

@@ -84,7 +84,8 @@ TEST(LevelPicture, APictureOfManyColoursListsEachOnceInStorageOrder) {
     levelData.SetTexture(image);
     ASSERT_EQ(levelData.colorPalette->size(), 3000u);
     for (int x = 0; x < 3000; x += 499) {
-        EXPECT_EQ((*levelData.colorPalette)[static_cast<std::size_t>(x)], levelData.GetPixelColor(x, 0))
+        EXPECT_EQ((*levelData.colorPalette)[static_cast<std::size_t>(x)],
+                  levelData.GetPixelColor(x, 0))
             << x;
     }
 }

@@ -68,7 +68,9 @@ struct LongDelay {
     std::size_t endsInFrame;  // 1 = the first frame after the calling one
 };
 
-void PrintTo(const LongDelay& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const LongDelay& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class LongDelays : public TimingTest, public ::testing::WithParamInterface<LongDelay> {};
 

@@ -38,8 +38,7 @@ struct BatchCase {
     friend void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.what; }
 };
 
-class BatchedCalls : public DataStoreListeners,
-                     public ::testing::WithParamInterface<BatchCase> {};
+class BatchedCalls : public DataStoreListeners, public ::testing::WithParamInterface<BatchCase> {};
 
 TEST_P(BatchedCalls, CallsAndArgumentsFollowTheBatch) {
     GetParam().run(store, Recorder());
@@ -48,65 +47,65 @@ TEST_P(BatchedCalls, CallsAndArgumentsFollowTheBatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, BatchedCalls,
-    ::testing::Values(
-        BatchCase{"a set outside a batch passes (previous, current)",
-                  [](DataStore& s, const auto& listener) {
-                      s.Set("p", "old");
-                      s.AddListener("p", listener, false);
-                      s.Set("p", "new");
-                  },
-                  {{"old", "new"}}},
-        BatchCase{"the first call passes (current, current)",
-                  [](DataStore& s, const auto& listener) {
-                      s.Set("p", "now");
-                      s.AddListener("p", listener, true);
-                  },
-                  {{"now", "now"}}},
-        BatchCase{"two sets in a batch call once with the last value",
-                  [](DataStore& s, const auto& listener) {
-                      s.AddListener("p", listener, false);
-                      DataStore::PauseListeners();
-                      s.Set("p", "first");
-                      s.Set("p", "second");
-                      DataStore::ResumeListeners();
-                  },
-                  {{"second", "second"}}},
-        BatchCase{"the first call is made at once inside a batch, the change at the flush",
-                  [](DataStore& s, const auto& listener) {
-                      DataStore::PauseListeners();
-                      s.Set("p", "a");
-                      s.AddListener("p", listener, true);
-                      s.Set("p", "b");
-                      DataStore::ResumeListeners();
-                  },
-                  {{"a", "a"}, {"b", "b"}}},
-        BatchCase{"only the outermost resume flushes",
-                  [](DataStore& s, const auto& listener) {
-                      s.AddListener("p", listener, false);
-                      DataStore::PauseListeners();
-                      DataStore::PauseListeners();
-                      s.Set("p", "x");
-                      DataStore::ResumeListeners();
-                      s.Set("q", "marker");  // nothing heard yet
-                      DataStore::ResumeListeners();
-                  },
-                  {{"x", "x"}}},
-        BatchCase{"a resume without a pause leaves later pauses without effect",
-                  [](DataStore& s, const auto& listener) {
-                      s.AddListener("p", listener, false);
-                      DataStore::ResumeListeners();
-                      DataStore::PauseListeners();
-                      s.Set("p", "heard at once");
-                      DataStore::ResumeListeners();
-                  },
-                  {{"", "heard at once"}}},
-        BatchCase{"a delete passes the empty value, with no previous value",
-                  [](DataStore& s, const auto& listener) {
-                      s.Set("p", "gone");
-                      s.AddListener("p", listener, false);
-                      s.Delete("p");
-                  },
-                  {{"", ""}}}),
+    ::testing::Values(BatchCase{"a set outside a batch passes (previous, current)",
+                                [](DataStore& s, const auto& listener) {
+                                    s.Set("p", "old");
+                                    s.AddListener("p", listener, false);
+                                    s.Set("p", "new");
+                                },
+                                {{"old", "new"}}},
+                      BatchCase{"the first call passes (current, current)",
+                                [](DataStore& s, const auto& listener) {
+                                    s.Set("p", "now");
+                                    s.AddListener("p", listener, true);
+                                },
+                                {{"now", "now"}}},
+                      BatchCase{"two sets in a batch call once with the last value",
+                                [](DataStore& s, const auto& listener) {
+                                    s.AddListener("p", listener, false);
+                                    DataStore::PauseListeners();
+                                    s.Set("p", "first");
+                                    s.Set("p", "second");
+                                    DataStore::ResumeListeners();
+                                },
+                                {{"second", "second"}}},
+                      BatchCase{
+                          "the first call is made at once inside a batch, the change at the flush",
+                          [](DataStore& s, const auto& listener) {
+                              DataStore::PauseListeners();
+                              s.Set("p", "a");
+                              s.AddListener("p", listener, true);
+                              s.Set("p", "b");
+                              DataStore::ResumeListeners();
+                          },
+                          {{"a", "a"}, {"b", "b"}}},
+                      BatchCase{"only the outermost resume flushes",
+                                [](DataStore& s, const auto& listener) {
+                                    s.AddListener("p", listener, false);
+                                    DataStore::PauseListeners();
+                                    DataStore::PauseListeners();
+                                    s.Set("p", "x");
+                                    DataStore::ResumeListeners();
+                                    s.Set("q", "marker");  // nothing heard yet
+                                    DataStore::ResumeListeners();
+                                },
+                                {{"x", "x"}}},
+                      BatchCase{"a resume without a pause leaves later pauses without effect",
+                                [](DataStore& s, const auto& listener) {
+                                    s.AddListener("p", listener, false);
+                                    DataStore::ResumeListeners();
+                                    DataStore::PauseListeners();
+                                    s.Set("p", "heard at once");
+                                    DataStore::ResumeListeners();
+                                },
+                                {{"", "heard at once"}}},
+                      BatchCase{"a delete passes the empty value, with no previous value",
+                                [](DataStore& s, const auto& listener) {
+                                    s.Set("p", "gone");
+                                    s.AddListener("p", listener, false);
+                                    s.Delete("p");
+                                },
+                                {{"", ""}}}),
     [](const ::testing::TestParamInfo<BatchCase>& p) { return "case" + std::to_string(p.index); });
 
 TEST_F(DataStoreListeners, UntypedPairListenersSeeTheRawValues) {
@@ -149,21 +148,19 @@ TEST_F(DataStoreListeners, ListenersOfDestroyedOwnersAreDroppedAndNeverCalled) {
     std::vector<std::string> heard;
     auto sentinel = std::make_shared<int>(0);
     std::weak_ptr<int> released = sentinel;
-    store.AddListener("p",
-                      Callback<>::Wrap([&heard, keep = std::move(sentinel)] { heard.push_back("gone"); },
-                                       &gone),
-                      false);
+    store.AddListener(
+        "p",
+        Callback<>::Wrap([&heard, keep = std::move(sentinel)] { heard.push_back("gone"); }, &gone),
+        false);
     store.AddListener("p", Callback<>::Wrap([&] {
                           heard.push_back("destroyer");
                           destroyedDuringTheWalk.Destroy();
                       }),
                       false);
-    store.AddListener("p",
-                      Callback<>::Wrap([&heard] { heard.push_back("destroyed"); },
-                                       &destroyedDuringTheWalk),
-                      false);
-    store.AddListener("p", Callback<>::Wrap([&heard] { heard.push_back("alive"); }, &alive),
-                      false);
+    store.AddListener(
+        "p", Callback<>::Wrap([&heard] { heard.push_back("destroyed"); }, &destroyedDuringTheWalk),
+        false);
+    store.AddListener("p", Callback<>::Wrap([&heard] { heard.push_back("alive"); }, &alive), false);
     gone.Destroy();
     store.Set("p", 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"destroyer", "alive"}));
@@ -176,10 +173,11 @@ TEST_F(DataStoreListeners, AThrowingListenerDoesNotStopTheOthersOrTheWriter) {
     store.AddListener("p", Callback<int>::Wrap([](int) { throw std::runtime_error("boom"); }),
                       false);
     store.AddListener("p", Callback<int>::Wrap([&heard](int v) { heard.push_back(v); }), false);
-    store.AddListener("p",
-                      Callback<std::shared_ptr<Testing::NeedsArgument>>::Wrap(
-                          [&heard](std::shared_ptr<Testing::NeedsArgument>) { heard.push_back(-1); }),
-                      false);
+    store.AddListener(
+        "p",
+        Callback<std::shared_ptr<Testing::NeedsArgument>>::Wrap(
+            [&heard](std::shared_ptr<Testing::NeedsArgument>) { heard.push_back(-1); }),
+        false);
     store.AddListener("p", Callback<int>::Wrap([&heard](int v) { heard.push_back(v * 10); }),
                       false);
     EXPECT_NO_THROW(store.Set("p", 4));

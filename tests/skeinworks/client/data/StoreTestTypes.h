@@ -130,8 +130,10 @@ struct ValueTraits<std::shared_ptr<Testing::Entry>>
         tint.expand = ExpandRule{};
         type.members = {Field<&Testing::Entry::Number>("Number"),
                         Property<&Testing::Entry::Completed>("Completed"),
-                        Field<&Testing::Entry::Name>("Name"), tint,
-                        Field<&Testing::Entry::Scores>("Scores"), secret};
+                        Field<&Testing::Entry::Name>("Name"),
+                        tint,
+                        Field<&Testing::Entry::Scores>("Scores"),
+                        secret};
         return type;
     }
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <locale>
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,7 +154,8 @@ TEST(TypeConverter, EnumerationsParseMemberNamesInAnyCase) {
 }
 
 TEST(TypeConverter, TextFormsAreFixedWhateverTheType) {
-    auto nested = ListOf<std::shared_ptr<std::vector<int>>>({ListOf<int>({1, 2}), ListOf<int>({3})});
+    auto nested =
+        ListOf<std::shared_ptr<std::vector<int>>>({ListOf<int>({1, 2}), ListOf<int>({3})});
     auto dictionary = std::make_shared<std::map<int, std::string>>();
     (*dictionary)[1] = "a";
     (*dictionary)[2] = "b";
