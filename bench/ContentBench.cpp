@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/Services.h"
+#include "engine/services/MemoryConsole.h"
+#include "engine/services/Services.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentParser.h"
 #include "skeinworks/client/data/DataStore.h"

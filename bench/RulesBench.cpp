@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/Services.h"
+#include "engine/services/MemoryConsole.h"
+#include "engine/services/Services.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/SpotRevealTracker.h"
 #include "game/controllers/level/LevelVO.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "QuietLogger.h"
-#include "engine/platform/IConsole.h"
-#include "engine/platform/Services.h"
+#include "engine/services/IConsole.h"
+#include "engine/services/Services.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentParser.h"
 #include "skeinworks/client/data/DataStore.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
-#include "engine/platform/UserFiles.h"
+#include "engine/services/UserFiles.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "EngineTestSupport.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/MemoryResources.h"
-#include "engine/platform/MemoryStoredSettings.h"
-#include "engine/platform/Services.h"
+#include "engine/services/MemoryConsole.h"
+#include "engine/services/MemoryResources.h"
+#include "engine/services/MemoryStoredSettings.h"
+#include "engine/services/Services.h"
 #include "engine/platform/TestApplication.h"
 #include "game/model/StoredVariable.h"
 #include "skeinworks/client/data/DataStore.h"

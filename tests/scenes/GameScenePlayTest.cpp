@@ -13,7 +13,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileResources.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "engine/platform/SqliteStoredSettings.h"
 #include "engine/ui/Button.h"
 #include "game/GameTestSupport.h"

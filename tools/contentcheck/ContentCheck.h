@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/IResources.h"
+#include "engine/services/IResources.h"
 
 // Checks the content the game ships: the content text and the level pictures it names.
 // Each problem is one line naming the sheet, row or picture at fault; none means the content

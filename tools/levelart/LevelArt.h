@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/platform/RgbaImage.h"
+#include "engine/services/RgbaImage.h"
 
 namespace levelart {
 

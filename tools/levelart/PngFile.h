@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/RgbaImage.h"
+#include "engine/services/RgbaImage.h"
 
 namespace levelart {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <system_error>
 
-#include "engine/platform/Services.h"
-#include "engine/platform/UserFiles.h"
+#include "engine/services/Services.h"
+#include "engine/services/UserFiles.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "AudioDevice.h"
 #include "engine/platform/FileResources.h"
 #include "engine/platform/FileText.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {

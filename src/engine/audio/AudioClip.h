@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/LoadResult.h"
+#include "engine/services/LoadResult.h"
 
 struct Mix_Chunk;
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {

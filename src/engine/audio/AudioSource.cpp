@@ -10,7 +10,7 @@
 #include "AudioDevice.h"
 #include "AudioMixer.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "GameObject.h"
 #include "Time.h"
 #include "World.h"
-#include "skeinworks/client/data/Platform.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ bool Behaviour::isActiveAndEnabled() const {
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     if (!gameObject().activeInHierarchy()) {
-        Skein::Platform::Instance().logger->Error(
+        Services::Console().Error(
             "Coroutine couldn't be started because the game object '" + gameObject().name() +
             "' is inactive");
         return {};

@@ -5,7 +5,7 @@
 #include "Behaviour.h"
 #include "GameObject.h"
 #include "Time.h"
-#include "skeinworks/client/data/Platform.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ void CoroutineScheduler::Step(Routine& routine) {
         auto& promise = current->handle().promise();
         if (current->handle().done()) {
             if (promise.error) {
-                Skein::Platform::Instance().logger->Exception(promise.error);
+                Services::Console().Exception(promise.error);
             }
             routine.stack.pop_back();
             continue;

@@ -1,7 +1,7 @@
 #include "SceneManager.h"
 
 #include "World.h"
-#include "skeinworks/client/data/Platform.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,7 @@ int SceneManager::sceneCountInBuildSettings() {
 void SceneManager::LoadScene(int buildIndex) {
     Scenes& scenes = TheScenes();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.buildList.size())) {
-        Skein::Platform::Instance().logger->Error(
+        Services::Console().Error(
             "Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
         return;
     }
@@ -48,7 +48,7 @@ void SceneManager::LoadScene(std::string_view name) {
             return;
         }
     }
-    Skein::Platform::Instance().logger->Error("Scene '" + std::string(name) +
+    Services::Console().Error("Scene '" + std::string(name) +
                                               "' is not in the build list");
 }
 
@@ -76,7 +76,7 @@ void SceneManager::ApplyPendingLoad() {
     try {
         scene.build();
     } catch (...) {
-        Skein::Platform::Instance().logger->Exception(std::current_exception());
+        Services::Console().Exception(std::current_exception());
     }
     world.EndConstruction();
     scenes.loaded.Raise(scenes.active);

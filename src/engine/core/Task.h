@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "skeinworks/client/data/Platform.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ public:
     ~TaskState() {
         Abandon();
         if (error && !observed) {
-            Skein::Platform::Instance().logger->Exception(error);
+            Services::Console().Exception(error);
         }
     }
 };

@@ -5,13 +5,13 @@
 
 #include "Behaviour.h"
 #include "Time.h"
-#include "skeinworks/client/data/Platform.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
 
 void LogException() {
-    Skein::Platform::Instance().logger->Exception(std::current_exception());
+    Services::Console().Exception(std::current_exception());
 }
 
 // Runs one engine callback; an exception is logged and the frame goes on.
@@ -310,7 +310,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
         return;
     }
     if (object->transform().parent()) {
-        Skein::Platform::Instance().logger->Warning(
+        Services::Console().Warning(
             "DontDestroyOnLoad only works for root objects: " + object->name());
         return;
     }
@@ -360,7 +360,7 @@ void World::DestroyRoots(bool includeKept) {
             return;
         }
         if (pass == maxPasses) {
-            Skein::Platform::Instance().logger->Error(
+            Services::Console().Error(
                 "OnDestroy keeps creating objects while the scene is torn down; " +
                 std::to_string(roots.size()) + " remain after " + std::to_string(maxPasses) +
                 " passes");

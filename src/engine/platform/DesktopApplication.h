@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IApplication.h"
+#include "engine/services/IApplication.h"
 #include "UrlOpener.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "IResources.h"
+#include "engine/services/IResources.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "SystemLanguage.h"
+#include "engine/services/SystemLanguage.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Services.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 

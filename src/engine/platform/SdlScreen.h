@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "IScreen.h"
+#include "engine/services/IScreen.h"
 
 struct SDL_Window;
 

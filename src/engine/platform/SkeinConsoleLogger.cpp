@@ -1,6 +1,6 @@
 #include "SkeinConsoleLogger.h"
 
-#include "Services.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 

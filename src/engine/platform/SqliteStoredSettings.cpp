@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "Services.h"
-#include "UserFiles.h"
+#include "engine/services/Services.h"
+#include "engine/services/UserFiles.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "IStoredSettings.h"
+#include "engine/services/IStoredSettings.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

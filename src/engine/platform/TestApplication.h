@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "IApplication.h"
+#include "engine/services/IApplication.h"
 #include "UrlOpener.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "Services.h"
+#include "engine/services/Services.h"
 
 extern char** environ;
 

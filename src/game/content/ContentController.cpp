@@ -9,7 +9,7 @@
 #include "ContentParser.h"
 #include "LBDataPaths.h"
 #include "ListenerBatch.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/model/ConfigDataPaths.h"
 #include "game/model/LevelDataPaths.h"
 #include "game/model/StoredVariable.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/platform/SystemLanguage.h"
+#include "engine/services/SystemLanguage.h"
 #include "skeinworks/client/data/DataStore.h"
 #include "skeinworks/client/data/ValueTraits.h"
 

@@ -4,7 +4,7 @@
 
 #include "CellText.h"
 #include "ListenerBatch.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 
 namespace TessaroContent {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CellText.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 
 namespace TessaroContent {
 namespace {

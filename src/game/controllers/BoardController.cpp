@@ -7,7 +7,7 @@
 
 #include "GameController.h"
 #include "SpotRevealTracker.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/controllers/time/TimeController.h"
 #include "game/model/ColorEquality.h"

@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/LevelController.h"

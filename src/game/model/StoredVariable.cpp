@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "skeinworks/client/data/DataStore.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "UIDataPaths.h"
 #include "engine/core/Time.h"
 #include "engine/math/StoredMath.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "skeinworks/client/data/DataStore.h"
 
 namespace {

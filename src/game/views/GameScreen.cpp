@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/model/Vars.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "PlatformTestFolder.h"
 #include "engine/analytics/Analytics.h"
-#include "engine/platform/UserFiles.h"
+#include "engine/services/UserFiles.h"
 
 namespace engine {
 namespace {

@@ -15,8 +15,8 @@
 #include "EngineTestSupport.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/Services.h"
+#include "engine/services/MemoryConsole.h"
+#include "engine/services/Services.h"
 
 namespace engine::Testing {
 
@@ -33,11 +33,11 @@ protected:
         }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         AudioDevice::Close();
-        Services::SetConsole(console);
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tintwave-audio-XXXXXX").string();
         root = mkdtemp(pattern.data());
         EngineTest::SetUp();
+        Services::SetConsole(console);
     }
 
     void TearDown() override {

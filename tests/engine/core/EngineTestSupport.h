@@ -11,7 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "skeinworks/client/data/Platform.h"
+#include "engine/services/IConsole.h"
+#include "engine/services/Services.h"
 
 namespace engine::Testing {
 
@@ -41,13 +42,23 @@ private:
     std::string tag_;
 };
 
-class SilentLogger final : public Skein::ISkeinLogger {
+// Keeps what the engine logged, by level.
+class SilentLogger final : public IConsole {
 public:
-    void Log(std::string_view) override {}
-    void Error(std::string_view message) override { errors.emplace_back(message); }
-    void Warning(std::string_view message) override { warnings.emplace_back(message); }
-    void Exception(std::exception_ptr error) override {
-        exceptions.push_back(Skein::DescribeException(error));
+    void Write(LogLevel level, std::string_view message) override {
+        switch (level) {
+            case LogLevel::Info:
+                break;
+            case LogLevel::Warning:
+                warnings.emplace_back(message);
+                break;
+            case LogLevel::Error:
+                errors.emplace_back(message);
+                break;
+            case LogLevel::Exception:
+                exceptions.emplace_back(message);
+                break;
+        }
     }
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
@@ -58,8 +69,7 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousLogger_ = Skein::Platform::Instance().logger;
-        Skein::Platform::Instance().logger = logger;
+        Services::SetConsole(logger);
         Engine::Instance().Reset(clock);
         SceneManager::SetBuildList({});
         Calls().clear();
@@ -67,7 +77,7 @@ protected:
     void TearDown() override {
         Engine::Instance().Reset(std::make_shared<ManualClock>());
         SceneManager::SetBuildList({});
-        Skein::Platform::Instance().logger = previousLogger_;
+        Services::SetConsole(nullptr);
     }
 
     // Advances the clock, then runs one frame.
@@ -84,9 +94,6 @@ protected:
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<SilentLogger> logger = std::make_shared<SilentLogger>();
-
-private:
-    std::shared_ptr<Skein::ISkeinLogger> previousLogger_;
 };
 
 using Lines = std::vector<std::string>;

@@ -9,8 +9,8 @@
 
 #include "PlatformTestFolder.h"
 #include "engine/platform/SkeinConsoleLogger.h"
-#include "engine/platform/SystemConsole.h"
-#include "engine/platform/UserFiles.h"
+#include "engine/services/SystemConsole.h"
+#include "engine/services/UserFiles.h"
 #include "skeinworks/client/data/Platform.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/Services.h"
+#include "engine/services/MemoryConsole.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "PlatformTestFolder.h"
-#include "engine/platform/MemoryStoredSettings.h"
+#include "engine/services/MemoryStoredSettings.h"
 #include "engine/platform/SqliteStoredSettings.h"
-#include "engine/platform/UserFiles.h"
+#include "engine/services/UserFiles.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "PlatformTestFolder.h"
-#include "engine/platform/UserFiles.h"
+#include "engine/services/UserFiles.h"
 
 namespace engine {
 namespace {

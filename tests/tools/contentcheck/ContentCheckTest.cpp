@@ -7,9 +7,9 @@
 
 #include "contentcheck/ContentCheck.h"
 #include "engine/platform/FileResources.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/MemoryResources.h"
-#include "engine/platform/Services.h"
+#include "engine/services/MemoryConsole.h"
+#include "engine/services/MemoryResources.h"
+#include "engine/services/Services.h"
 
 namespace {
 

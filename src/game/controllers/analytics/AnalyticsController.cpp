@@ -1,7 +1,7 @@
 #include "AnalyticsController.h"
 
 #include "AnalyticsWrapper.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/model/Vars.h"
 
 void AnalyticsController::SetConsent(ConsentState state) {

@@ -8,7 +8,7 @@
 #include "AnalyticsController.h"
 #include "UserID.h"
 #include "engine/analytics/Analytics.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/model/Vars.h"
 #include "skeinworks/client/data/ISkeinLogger.h"
 #include "skeinworks/client/data/ValueTraits.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/model/Vars.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/model/Vars.h"
 #include "skeinworks/client/data/TextForms.h"

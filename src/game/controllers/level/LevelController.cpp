@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/ColorController.h"
 #include "game/controllers/GameController.h"

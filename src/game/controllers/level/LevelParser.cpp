@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 
 std::optional<LevelVO> LevelParser::LoadLevelData(const std::string& fileName) {
     engine::LoadResult<engine::RgbaImage> image =

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/platform/RgbaImage.h"
+#include "engine/services/RgbaImage.h"
 
 // A loaded level picture: one pixel per spot, opaque black for an empty spot, and the
 // picture's distinct other colours as the level's palette.

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "TimeCoroutineRunner.h"
-#include "skeinworks/client/data/Platform.h"
+#include "engine/services/Services.h"
 
 engine::Task<> TimeController::Delay(int milliseconds) {
     co_await TimeCoroutineRunner::Instance().Delay(milliseconds);
@@ -30,7 +30,7 @@ engine::Task<> TimeController::WaitForEndOfFrame() {
 int TimeController::ToMilliseconds(TimeSpan timespan) {
     const double milliseconds = timespan.count();
     if (std::isnan(milliseconds)) {
-        Skein::Platform::Instance().logger->Error(
+        engine::Services::Console().Error(
             "TimeController.Delay: the time span is not a number; waiting 0 ms");
         return 0;
     }

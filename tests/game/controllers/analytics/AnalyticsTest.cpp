@@ -18,7 +18,7 @@
 #include "engine/analytics/TestAnalyticsClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/MemoryStoredSettings.h"
+#include "engine/services/MemoryStoredSettings.h"
 #include "engine/platform/TestApplication.h"
 #include "game/controllers/analytics/AnalyticsController.h"
 #include "game/controllers/analytics/AnalyticsInit.h"

@@ -17,7 +17,7 @@
 #include "engine/analytics/TestAnalyticsClient.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/MemoryResources.h"
+#include "engine/services/MemoryResources.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/SpotRevealTracker.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LevelContentTest.h"
-#include "engine/platform/MemoryConsole.h"
+#include "engine/services/MemoryConsole.h"
 #include "game/controllers/level/LevelController.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
-#include "engine/platform/MemoryConsole.h"
+#include "engine/services/MemoryConsole.h"
 #include "game/buttons/gamebuttons/CancelInGameSettings.h"
 #include "game/buttons/gamebuttons/DebugButtons.h"
 #include "game/buttons/gamebuttons/NextLevelButton.h"

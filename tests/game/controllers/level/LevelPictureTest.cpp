@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "LevelPictures.h"
-#include "engine/platform/MemoryConsole.h"
-#include "engine/platform/MemoryResources.h"
-#include "engine/platform/Services.h"
+#include "engine/services/MemoryConsole.h"
+#include "engine/services/MemoryResources.h"
+#include "engine/services/Services.h"
 #include "game/controllers/level/LevelParser.h"
 #include "game/controllers/level/LevelVO.h"
 

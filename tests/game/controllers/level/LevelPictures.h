@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/platform/RgbaImage.h"
+#include "engine/services/RgbaImage.h"
 
 namespace LevelTesting {
 
