@@ -84,6 +84,54 @@ TEST_F(GlDrawing, ACameraDrawsAColouredQuadUprightOverItsBackground) {
     }
 }
 
+TEST_F(GlDrawing, RenderStatesDecideWhatEachDrawLeavesBehind) {
+    struct Quad {
+        Color color;
+        float z;
+        RenderState state;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Quad> quads;  // drawn in this order, each over the whole screen
+        Pixel expected;
+    };
+    const Color green{0, 1, 0, 1};
+    const Color red{1, 0, 0, 1};
+    const RenderState noDepthTest{.depthTest = false};
+    const RenderState noDepthWrite{.depthWrite = false};
+    const RenderState blended{.blend = BlendMode::Alpha, .depthWrite = false};
+    // In this order: a case starts from what the ones before left in the device.
+    const std::vector<Case> cases{
+        {"the nearer wins", {{green, 0, {}}, {red, 5, {}}}, {0, 255, 0, 255}},
+        {"no depth test", {{green, 0, {}}, {red, 5, noDepthTest}}, {255, 0, 0, 255}},
+        {"half white over green",
+         {{green, 0, {}}, {{1, 1, 1, 0.5f}, -1, blended}},
+         {128, 255, 128, 255}},
+        // The draw before left depth writes off: the camera's clear still empties the depth.
+        {"a far quad in a new frame", {{red, 5, {}}}, {255, 0, 0, 255}},
+        {"no depth write", {{green, 0, noDepthWrite}, {red, 5, {}}}, {255, 0, 0, 255}},
+    };
+    AddCamera(true)->backgroundColor = {0, 0, 0, 1};
+    for (const Case& c : cases) {
+        std::vector<MeshDrawer*> drawers;
+        for (const Quad& quad : c.quads) {
+            drawers.push_back(
+                AddQuad(Testing::ColorShader(), {0, 0, quad.z}, {kWidth, kHeight, 1}));
+            drawers.back()->properties.Set("_Color", quad.color);
+            drawers.back()->state = quad.state;
+        }
+        RenderPipeline::Render(*device);
+        const Pixel pixel = PixelAt(ReadScreen(), kWidth / 2, kHeight / 2);
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(pixel[channel], c.expected[channel], 1)
+                << c.name << ", channel " << channel;
+        }
+        for (MeshDrawer* drawer : drawers) {
+            DestroyImmediate(&drawer->gameObject());
+        }
+    }
+}
+
 TEST_F(GlDrawing, APointSampledTextureShowsItsUploadsWithTheFirstRowAtTheBottom) {
     // The same uploads on the recording device give the texels the picture must show.
     const TextureSettings settings{.width = 4, .height = 2, .filter = TextureFilter::Point};
