@@ -14,6 +14,8 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/SkeinConsoleLogger.h"
 #include "engine/platform/SqliteStoredSettings.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/GlRenderDevice.h"
 #include "engine/services/Services.h"
 #include "engine/services/SystemConsole.h"
 #include "engine/services/UserFiles.h"
@@ -48,7 +50,11 @@ int GameApplication::Run(const Options& options) {
         window->PollEvents();
         engine::Screen::Set(screen->Width(), screen->Height(), screen->Dpi());
     };
-    engine.hooks.render = [&window] { window->Present(); };
+    auto device = std::make_unique<engine::GlRenderDevice>();
+    engine.hooks.render = [&window, &device] {
+        engine::RenderPipeline::Render(*device);
+        window->Present();
+    };
     engine::SceneManager::SetBuildList(GameScenes::BuildList());
     engine::SceneManager::LoadScene(0);
 
@@ -61,6 +67,7 @@ int GameApplication::Run(const Options& options) {
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
     engine::AudioDevice::Close();
+    device.reset();
     window.reset();
     engine::Services::Reset();
     return 0;

@@ -1,7 +1,6 @@
 #include "SdlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
@@ -92,9 +91,6 @@ void SdlWindow::PollEvents() {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
-    glViewport(0, 0, Screen::width(), Screen::height());
-    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace engine

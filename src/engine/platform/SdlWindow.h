@@ -28,7 +28,8 @@ public:
     SDL_Window* native() const { return window_; }
     void PollEvents();
     bool CloseRequested() const { return closeRequested_; }
-    // Shows the frame drawn so far and starts the next one from the clear colour.
+    // Shows the frame drawn so far. The context stays current on this thread for the
+    // window's life, for the render device that draws the frames.
     void Present();
 
 private:

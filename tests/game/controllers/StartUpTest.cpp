@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/GameTestSupport.h"
 #include "game/controllers/Loader.h"
 #include "game/controllers/StateInitSingletons.h"
