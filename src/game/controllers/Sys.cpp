@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 
 void Sys::RestartScene() {
