@@ -208,13 +208,14 @@ TEST(SdlInputEvents, ScriptedEventsGiveTheFrameInputState) {
                EXPECT_FALSE(Input::GetMouseButton(MouseButton::Right));
                ExpectTouches({{0, {0, 600}, {0, 0}, Canceled}});
            }},
-          // The cancelled finger is gone: its later motion and lift are not new touches.
-          {{Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f), Finger(SDL_FINGERUP, 5, 0.5f, 0.5f),
-            Key(SDL_KEYUP, SDLK_a)},
+          // The cancelled finger is gone: its id is free again, and its later motion and
+          // lift are not new touches.
+          {{Finger(SDL_FINGERDOWN, 9, 1, 1), Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f),
+            Finger(SDL_FINGERUP, 5, 0.5f, 0.5f), Key(SDL_KEYUP, SDLK_a)},
            [] {
                EXPECT_FALSE(Input::focusLost());
                EXPECT_FALSE(Input::GetKeyUp(KeyCode::A));
-               EXPECT_EQ(Input::touchCount(), 0);
+               ExpectTouches({{0, {800, 0}, {0, 0}, Began}});
            }}}},
         {"gamepad buttons and axes, sticks up positive",
          {{{PadButton(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_A),
