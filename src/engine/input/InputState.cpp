@@ -129,24 +129,29 @@ std::vector<int> InputState::gamepads() const {
     return ids;
 }
 
-bool InputState::GetGamepadButton(int pad, GamepadButton button) const {
+const InputState::Gamepad* InputState::FindGamepad(int pad) const {
     const auto found = gamepads_.find(pad);
-    return found != gamepads_.end() && found->second.buttons.Held(button);
+    return found == gamepads_.end() ? nullptr : &found->second;
+}
+
+bool InputState::GetGamepadButton(int pad, GamepadButton button) const {
+    const Gamepad* found = FindGamepad(pad);
+    return found != nullptr && found->buttons.Held(button);
 }
 
 bool InputState::GetGamepadButtonDown(int pad, GamepadButton button) const {
-    const auto found = gamepads_.find(pad);
-    return found != gamepads_.end() && found->second.buttons.Down(button);
+    const Gamepad* found = FindGamepad(pad);
+    return found != nullptr && found->buttons.Down(button);
 }
 
 bool InputState::GetGamepadButtonUp(int pad, GamepadButton button) const {
-    const auto found = gamepads_.find(pad);
-    return found != gamepads_.end() && found->second.buttons.Up(button);
+    const Gamepad* found = FindGamepad(pad);
+    return found != nullptr && found->buttons.Up(button);
 }
 
 float InputState::GetGamepadAxis(int pad, GamepadAxis axis) const {
-    const auto found = gamepads_.find(pad);
-    return found == gamepads_.end() ? 0.0f : found->second.axes[static_cast<std::size_t>(axis)];
+    const Gamepad* found = FindGamepad(pad);
+    return found == nullptr ? 0.0f : found->axes[static_cast<std::size_t>(axis)];
 }
 
 }  // namespace engine

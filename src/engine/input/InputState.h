@@ -56,6 +56,7 @@ private:
     };
 
     void Apply(const InputEvent& event);
+    const Gamepad* FindGamepad(int pad) const;
     // The touch of `fingerId` that has not ended, or nullptr.
     Touch* LiveTouch(int fingerId);
     void LoseFocus();
