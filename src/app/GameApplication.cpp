@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
 #include "engine/platform/SdlScreen.h"
@@ -19,6 +20,9 @@
 #include "engine/services/Services.h"
 #include "engine/services/SystemConsole.h"
 #include "engine/services/UserFiles.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "game/controllers/GameInputBindings.h"
 #include "scenes/GameScenes.h"
 #include "skeinworks/client/data/Platform.h"
 
@@ -55,6 +59,10 @@ int GameApplication::Run(const Options& options) {
         engine::RenderPipeline::Render(*device);
         window->Present();
     };
+    engine::Input::SetBindings(GameInputBindings::Table());
+    engine::EventSystem eventSystem;
+    eventSystem.AddRaycaster(std::make_shared<engine::PhysicsRaycaster>());
+    engine.hooks.dispatchPointerEvents = [&eventSystem] { eventSystem.Process(); };
     engine::SceneManager::SetBuildList(GameScenes::BuildList());
     engine::SceneManager::LoadScene(0);
 

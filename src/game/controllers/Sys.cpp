@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
