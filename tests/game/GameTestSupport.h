@@ -7,7 +7,7 @@
 #include "engine/services/MemoryResources.h"
 #include "engine/services/MemoryStoredSettings.h"
 #include "engine/services/Services.h"
-#include "engine/platform/TestApplication.h"
+#include "engine/services/TestApplication.h"
 #include "game/model/StoredVariable.h"
 #include "skeinworks/client/data/DataStore.h"
 

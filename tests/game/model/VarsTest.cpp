@@ -12,7 +12,7 @@
 #include "engine/services/MemoryConsole.h"
 #include "engine/services/MemoryStoredSettings.h"
 #include "engine/services/Services.h"
-#include "engine/platform/TestApplication.h"
+#include "engine/services/TestApplication.h"
 #include "game/model/LevelDataPaths.h"
 #include "game/model/StoredVariable.h"
 #include "game/model/Vars.h"

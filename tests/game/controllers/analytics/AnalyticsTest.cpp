@@ -19,7 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/MemoryStoredSettings.h"
-#include "engine/platform/TestApplication.h"
+#include "engine/services/TestApplication.h"
 #include "game/controllers/analytics/AnalyticsController.h"
 #include "game/controllers/analytics/AnalyticsInit.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/IApplication.h"
+#include "IApplication.h"
 #include "UrlOpener.h"
 
 namespace engine {
