@@ -31,7 +31,7 @@ std::shared_ptr<const DecodedSound> NullAudioDevice::Decode(std::string_view /*b
     return std::make_shared<SilentSound>();
 }
 
-int NullAudioDevice::PlayEffect(const DecodedSound& sound, float volume, bool loop,
+int NullAudioDevice::PlayEffect(const DecodedSound& /*sound*/, float volume, bool loop,
                                 std::string& /*error*/) {
     assert(open_ && "NullAudioDevice::PlayEffect: the device is closed");
     std::size_t channel = 0;
@@ -41,7 +41,7 @@ int NullAudioDevice::PlayEffect(const DecodedSound& sound, float volume, bool lo
     if (channel == channels_.size()) {
         channels_.emplace_back();
     }
-    channels_[channel] = {.sound = &sound, .volume = volume, .loop = loop, .playing = true};
+    channels_[channel] = {.volume = volume, .loop = loop, .playing = true};
     return static_cast<int>(channel);
 }
 

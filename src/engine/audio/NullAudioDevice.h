@@ -14,7 +14,6 @@ namespace engine {
 class NullAudioDevice final : public IAudioDevice {
 public:
     struct Channel {
-        const DecodedSound* sound = nullptr;
         float volume = 0;
         bool loop = false;
         bool playing = false;

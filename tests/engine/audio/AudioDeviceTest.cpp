@@ -19,10 +19,8 @@ class AudioDeviceTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        WriteFile("tone.wav", ToneWav());
-        LoadResult<AudioClip> loaded = AudioClip::Load(root, "tone");
-        ASSERT_TRUE(loaded) << loaded.Error();
-        tone = std::move(loaded).Value();
+        tone = LoadTone();
+        ASSERT_TRUE(tone);
     }
 
     AudioSource* MakeSource(bool streamed) {

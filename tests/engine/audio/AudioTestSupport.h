@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "EngineTestSupport.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -51,6 +53,18 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // The clip "tone", a ToneWav() file written to the root; nothing (a failed test) when it
+    // does not load.
+    std::optional<AudioClip> LoadTone() const {
+        WriteFile("tone.wav", ToneWav());
+        LoadResult<AudioClip> loaded = AudioClip::Load(root, "tone");
+        if (!loaded) {
+            ADD_FAILURE() << loaded.Error();
+            return std::nullopt;
+        }
+        return std::move(loaded).Value();
     }
 
     // A 16-bit mono PCM WAV file of a 440 Hz tone.

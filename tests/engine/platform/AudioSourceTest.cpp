@@ -18,10 +18,8 @@ class AudioSourceTest : public SdlAudioTest {
 protected:
     void SetUp() override {
         SdlAudioTest::SetUp();
-        WriteFile("tone.wav", ToneWav());
-        LoadResult<AudioClip> loaded = AudioClip::Load(root, "tone");
-        ASSERT_TRUE(loaded) << loaded.Error();
-        tone = std::move(loaded).Value();
+        tone = LoadTone();
+        ASSERT_TRUE(tone);
     }
 
     AudioSource* MakeSource(bool streamed = false) {

@@ -27,10 +27,8 @@ protected:
         AudioTest::SetUp();
         engine::Analytics::SetClient(client);
         Skein::DataStore::Instance().Clear();
-        WriteFile("tone.wav", ToneWav());
-        auto loaded = engine::AudioClip::Load(root, "tone");
-        ASSERT_TRUE(loaded) << loaded.Error();
-        tone = std::move(loaded).Value();
+        tone = LoadTone();
+        ASSERT_TRUE(tone);
     }
     void TearDown() override {
         engine::Analytics::Reset();
