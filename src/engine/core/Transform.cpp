@@ -112,15 +112,12 @@ void Transform::SetLocalScale(const Vector3& local) {
 }
 
 void Transform::NotifyChanged() {
-    // Every descendant is walked, also the stale ones, so that each change count advances.
-    std::vector<Transform*> pending{this};
-    while (!pending.empty()) {
-        Transform* at = pending.back();
-        pending.pop_back();
-        at->matrixStale_ = true;
-        at->inverseStale_ = true;
-        ++at->changeCount_;
-        pending.insert(pending.end(), at->children_.begin(), at->children_.end());
+    // Every descendant is reached, also the stale ones, so that each change count advances.
+    matrixStale_ = true;
+    inverseStale_ = true;
+    ++changeCount_;
+    for (Transform* child : children_) {
+        child->NotifyChanged();
     }
 }
 

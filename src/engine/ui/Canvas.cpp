@@ -74,7 +74,7 @@ void Canvas::Layout() {
     assert(scaleFactor > 0 && "Canvas::Layout: the scale factor must be positive");
     const auto width = static_cast<float>(Screen::width());
     const auto height = static_cast<float>(Screen::height());
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || !(scaleFactor > 0)) {
         return;
     }
     RectTransform& rect = rectTransform();

@@ -42,7 +42,8 @@ public:
     Camera* eventCamera() const;
 
     // Sizes and places a screen-space root canvas for the current screen; other canvases are
-    // left as they are. A screen of no pixels leaves the last layout.
+    // left as they are. A screen of no pixels leaves the last layout (so does a scale factor
+    // that is not positive, a fault that asserts).
     void Layout();
     // The frame's layout phase: Layout() of every enabled root canvas.
     static void LayoutAll();

@@ -9,33 +9,23 @@
 namespace engine {
 
 void RectTransform::SetAnchorMin(const Vector2& anchor) {
-    Layout changed = layout_;
-    changed.anchorMin = anchor;
-    Store(changed);
+    Set(&Layout::anchorMin, anchor);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& anchor) {
-    Layout changed = layout_;
-    changed.anchorMax = anchor;
-    Store(changed);
+    Set(&Layout::anchorMax, anchor);
 }
 
 void RectTransform::SetPivot(const Vector2& pivot) {
-    Layout changed = layout_;
-    changed.pivot = pivot;
-    Store(changed);
+    Set(&Layout::pivot, pivot);
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
-    Layout changed = layout_;
-    changed.anchoredPosition = position;
-    Store(changed);
+    Set(&Layout::anchoredPosition, position);
 }
 
 void RectTransform::SetSizeDelta(const Vector2& size) {
-    Layout changed = layout_;
-    changed.sizeDelta = size;
-    Store(changed);
+    Set(&Layout::sizeDelta, size);
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -144,6 +134,12 @@ void RectTransform::PlaceChildren() {
             childRect->PlaceChildren();
         }
     }
+}
+
+void RectTransform::Set(Vector2 Layout::*field, const Vector2& value) {
+    Layout changed = layout_;
+    changed.*field = value;
+    Store(changed);
 }
 
 void RectTransform::Store(const Layout& layout) {

@@ -84,6 +84,7 @@ private:
     // Takes new stored values; when they differ, places this rectangle (and its children when
     // the rectangle changed) and sends the change notice.
     void Store(const Layout& layout);
+    void Set(Vector2 Layout::*field, const Vector2& value);
 
     Layout layout_;
 };
