@@ -1,11 +1,20 @@
 #include "Engine.h"
 
-#include "Input.h"
 #include "SceneManager.h"
 #include "Time.h"
 #include "World.h"
+#include "engine/input/Input.h"
 
 namespace engine {
+namespace {
+
+void RunHook(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+    }
+}
+
+}  // namespace
 
 Engine::Engine() {
     Time::Reset(std::make_shared<SteadyClock>());
@@ -27,23 +36,18 @@ void Engine::Reset(std::shared_ptr<IClock> clock) {
 
 void Engine::Frame() {
     World& world = World::Instance();
-    if (hooks.pollEvents) {
-        hooks.pollEvents();
-    }
+    RunHook(hooks.pollEvents);
     Input::BeginFrame();
     SceneManager::ApplyPendingLoad();
     Time::BeginFrame();
     world.RunStarts();
-    if (hooks.dispatchPointerEvents) {
-        hooks.dispatchPointerEvents();
-    }
+    RunHook(hooks.dispatchPointerEvents);
     world.RunUpdates();
     world.RunInvokes();
     world.coroutines().ResumeFrameWaits();
     world.RunLateUpdates();
-    if (hooks.render) {
-        hooks.render();
-    }
+    RunHook(hooks.layout);
+    RunHook(hooks.render);
     world.coroutines().ResumeEndOfFrame();
     world.ProcessDestroyed();
 }

@@ -3,22 +3,22 @@
 #include <memory>
 #include <string>
 
-#include "skeinworks/client/data/IListenerOwner.h"
-
 namespace engine {
 
 // The root of everything the engine creates and destroys: game objects and components.
-// Destruction ends the object's liveness token at once; weak handles (Ref) and store
-// listeners owned by the object then see it as absent, even before its memory goes.
-class Object : public Skein::IListenerOwner {
+// Destruction ends the object's liveness token at once; weak handles (Ref) and whatever else
+// holds the token (listeners owned by the object) then see it as absent, even before its
+// memory goes.
+class Object {
 public:
     Object() = default;
-    ~Object() override = default;
+    virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     bool IsAlive() const { return alive_ != nullptr; }
-    std::weak_ptr<const void> LivenessToken() const override { return alive_; }
+    // Expires when the object is destroyed.
+    std::weak_ptr<const void> LivenessToken() const { return alive_; }
 
 private:
     friend class World;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "skeinworks/client/data/TextForms.h"
-
 namespace engine::Mathf {
 
 namespace {
@@ -18,7 +16,9 @@ std::int32_t ToInt(double whole) {
 }  // namespace
 
 std::int32_t RoundToInt(float value) {
-    return ToInt(Skein::TextForms::RoundHalfToEven(value));
+    // The default rounding mode, which the game never changes, sends halves to the even
+    // neighbour.
+    return ToInt(std::nearbyint(static_cast<double>(value)));
 }
 
 std::int32_t FloorToInt(float value) {

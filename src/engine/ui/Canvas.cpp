@@ -7,9 +7,9 @@
 #include <glm/trigonometric.hpp>
 
 #include "RectTransform.h"
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {

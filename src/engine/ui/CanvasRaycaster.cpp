@@ -8,8 +8,8 @@
 #include "Graphic.h"
 #include "IRaycastFilter.h"
 #include "RectTransform.h"
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {

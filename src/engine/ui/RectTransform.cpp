@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 

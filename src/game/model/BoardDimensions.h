@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "StoredMath.h"
 #include "engine/math/Rect.h"
-#include "engine/math/StoredMath.h"
 #include "engine/math/Vector.h"
 #include "skeinworks/client/data/ValueTraits.h"
 

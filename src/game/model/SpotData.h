@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "StoredMath.h"
 #include "engine/math/Color.h"
-#include "engine/math/StoredMath.h"
 #include "skeinworks/client/data/ValueTraits.h"
 
 // One pixel of a level picture: made when the level is built and never changed during

@@ -2,10 +2,10 @@
 
 #include "EnvDataPaths.h"
 #include "RuntimeGameDataPaths.h"
+#include "StoredMath.h"
 #include "StoredVariable.h"
 #include "UIDataPaths.h"
 #include "engine/core/Time.h"
-#include "engine/math/StoredMath.h"
 #include "engine/services/Services.h"
 #include "skeinworks/client/data/DataStore.h"
 

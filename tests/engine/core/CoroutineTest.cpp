@@ -77,6 +77,71 @@ TEST_F(Coroutines, ANestedRoutineRunsToItsEndBeforeItsParentGoesOn) {
     EXPECT_EQ(TakeCalls(), (Lines{"parent @1", "child @1", "child again @2", "parent again @2"}));
 }
 
+class TimedWaits : public EngineTest {};
+
+TEST_F(TimedWaits, EndOnTheFrameWhoseTimeEqualsTheDeadline) {
+    // Frame lengths and waits that binary fractions hold exactly, so that a frame's time
+    // equals the deadline. Each wait begins in frame 1, whose game time is 0 and whose real
+    // time is one frame length.
+    struct Case {
+        const char* what;
+        double frame;
+        Coroutine (*routine)();
+        std::int64_t resumedOn;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"game seconds", 0.25,
+              []() -> Coroutine {
+                  co_yield WaitForSeconds{0.5f};
+                  Note("resumed");
+              },
+              3},
+             {"game seconds, short frames", 0.125,
+              []() -> Coroutine {
+                  co_yield WaitForSeconds{0.375f};
+                  Note("resumed");
+              },
+              4},
+             {"real seconds", 0.25,
+              []() -> Coroutine {
+                  co_yield WaitForSecondsRealtime{0.75f};
+                  Note("resumed");
+              },
+              4},
+         }) {
+        clock = std::make_shared<ManualClock>();
+        Engine::Instance().Reset(clock);
+        auto* owner = GameObject::Create("owner")->AddComponent<Routines>();
+        Frame(c.frame);
+        owner->StartCoroutine(c.routine());
+        for (int i = 0; i < 5; ++i) {
+            Frame(c.frame);
+        }
+        EXPECT_EQ(TakeCalls(), Lines{"resumed @" + std::to_string(c.resumedOn)}) << c.what;
+    }
+}
+
+TEST_F(Coroutines, StoppingOneByItsHandleLeavesItsOwnersOthersRunning) {
+    const auto ticking = [](const char* name) -> Coroutine {
+        for (;;) {
+            co_yield nullptr;
+            Note(name);
+        }
+    };
+    owner->StartCoroutine(ticking("first"));
+    const CoroutineHandle second = owner->StartCoroutine(ticking("second"));
+    owner->StartCoroutine(ticking("third"));
+    const CoroutineHandle finished = owner->StartCoroutine([]() -> Coroutine { co_return; }());
+    Frame();
+    owner->StopCoroutine(second);
+    owner->StopCoroutine(second);
+    owner->StopCoroutine(finished);
+    owner->StopCoroutine(CoroutineHandle{});
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Lines{"first @2", "second @2", "third @2", "first @3", "third @3"}));
+    EXPECT_EQ(World::Instance().coroutines().RunningCount(), 2u);
+}
+
 TEST_F(Coroutines, RoutinesStopWithTheirObject) {
     struct Case {
         const char* what;

@@ -9,8 +9,8 @@
 #include <glm/geometric.hpp>
 
 #include "UiTestSupport.h"
-#include "engine/core/Camera.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IRaycastFilter.h"
 

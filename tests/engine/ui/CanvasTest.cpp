@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 
 namespace engine::Testing {
 namespace {

@@ -43,7 +43,7 @@ constexpr std::string_view MethodNameOf() {
 }  // namespace Detail
 
 // A store listener's callback: a bound method, a function, or any callable. Bound methods of
-// an IListenerOwner carry the owner's liveness token, so the store can drop listeners of
+// a ListenerOwner carry the owner's liveness token, so the store can drop listeners of
 // destroyed owners without ever calling them.
 template <class... Args>
 class Callback {
@@ -57,7 +57,7 @@ public:
         callback.function_ = [object](Args... args) { (object->*Method)(std::move(args)...); };
         callback.identity_ = {object, &Detail::MethodKey<Method>::key};
         callback.name_ = Detail::MethodNameOf<Method>();
-        if constexpr (std::is_base_of_v<IListenerOwner, Owner>) {
+        if constexpr (ListenerOwner<Owner>) {
             callback.owner_ = object->LivenessToken();
             callback.hasOwner_ = true;
         }
@@ -74,13 +74,18 @@ public:
         return callback;
     }
 
-    // Any callable, equal only to copies of this callback. With an owner, it is dead once the
-    // owner is destroyed.
-    static Callback Wrap(Function function, const IListenerOwner* owner = nullptr) {
+    // Any callable, equal only to copies of this callback.
+    static Callback Wrap(Function function) {
         Callback callback;
         callback.function_ = std::move(function);
         callback.identity_ = {callback.NewIdentity(), nullptr};
         callback.name_ = "lambda";
+        return callback;
+    }
+    // The same, dead once `owner` (when not null) is destroyed.
+    template <ListenerOwner Owner>
+    static Callback Wrap(Function function, const Owner* owner) {
+        Callback callback = Wrap(std::move(function));
         if (owner) {
             callback.owner_ = owner->LivenessToken();
             callback.hasOwner_ = true;

@@ -27,10 +27,11 @@ public:
     std::vector<std::string> exceptions;
 };
 
-// Stands in for an engine component: its liveness token expires when it is destroyed.
-class StandInOwner : public IListenerOwner {
+// Stands in for an engine component: its liveness token expires when it is destroyed. Like a
+// component, it has no base class from the store: the token alone makes it an owner.
+class StandInOwner {
 public:
-    std::weak_ptr<const void> LivenessToken() const override { return alive_; }
+    std::weak_ptr<const void> LivenessToken() const { return alive_; }
     void Destroy() { alive_.reset(); }
 
 private:

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "Color.h"
-#include "Rect.h"
-#include "Vector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
 #include "skeinworks/client/data/TypeConverter.h"
 
-namespace engine::StoredMath {
+namespace StoredMath {
 
 inline std::string Join(std::initializer_list<float> parts, const char* prefix) {
     std::string text = prefix;
@@ -24,7 +24,7 @@ inline std::string Join(std::initializer_list<float> parts, const char* prefix) 
     return text + ')';
 }
 
-}  // namespace engine::StoredMath
+}  // namespace StoredMath
 
 namespace Skein {
 
@@ -36,7 +36,7 @@ struct ValueTraits<engine::Color> : StructTraits<engine::Color, ValueTraits<engi
                         Field<&engine::Color::b>("b"), Field<&engine::Color::a>("a")};
         type.toText = [](const Value& value) {
             const engine::Color c = Unbox(value);
-            return engine::StoredMath::Join({c.r, c.g, c.b, c.a}, "RGBA");
+            return StoredMath::Join({c.r, c.g, c.b, c.a}, "RGBA");
         };
         return type;
     }
@@ -49,7 +49,7 @@ struct ValueTraits<engine::Vector2> : StructTraits<engine::Vector2, ValueTraits<
         type.members = {Field<&engine::Vector2::x>("x"), Field<&engine::Vector2::y>("y")};
         type.toText = [](const Value& value) {
             const engine::Vector2 v = Unbox(value);
-            return engine::StoredMath::Join({v.x, v.y}, "");
+            return StoredMath::Join({v.x, v.y}, "");
         };
         return type;
     }
@@ -63,7 +63,7 @@ struct ValueTraits<engine::Vector3> : StructTraits<engine::Vector3, ValueTraits<
                         Field<&engine::Vector3::z>("z")};
         type.toText = [](const Value& value) {
             const engine::Vector3 v = Unbox(value);
-            return engine::StoredMath::Join({v.x, v.y, v.z}, "");
+            return StoredMath::Join({v.x, v.y, v.z}, "");
         };
         return type;
     }
