@@ -22,6 +22,8 @@
 #include "engine/services/Services.h"
 #include "engine/services/SystemConsole.h"
 #include "engine/services/UserFiles.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "game/controllers/GameInputBindings.h"
@@ -64,8 +66,10 @@ int GameApplication::Run(const Options& options) {
     };
     engine::Input::SetBindings(GameInputBindings::Table());
     engine::EventSystem eventSystem;
+    eventSystem.AddRaycaster(std::make_shared<engine::CanvasRaycaster>());
     eventSystem.AddRaycaster(std::make_shared<engine::PhysicsRaycaster>());
     engine.hooks.dispatchPointerEvents = [&eventSystem] { eventSystem.Process(); };
+    engine.hooks.layout = [] { engine::Canvas::LayoutAll(); };
     engine::SceneManager::SetBuildList(GameScenes::BuildList());
     engine::SceneManager::LoadScene(0);
 

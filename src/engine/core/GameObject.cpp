@@ -1,6 +1,7 @@
 #include "GameObject.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "Behaviour.h"
 #include "World.h"
@@ -12,7 +13,12 @@ GameObject* GameObject::Create(std::string name) {
 }
 
 GameObject* GameObject::Create(std::string name, bool active) {
-    return World::Instance().CreateObject(std::move(name), active);
+    return CreateWith(std::move(name), active, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::CreateWith(std::string name, bool active,
+                                   std::unique_ptr<Transform> transform) {
+    return World::Instance().CreateObject(std::move(name), active, std::move(transform));
 }
 
 GameObject::GameObject(std::string name, bool active)
@@ -45,7 +51,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& attached = *component;
     components_.push_back(std::move(component));
-    if (auto* transform = dynamic_cast<Transform*>(&attached); transform && !transform_) {
+    if (auto* transform = dynamic_cast<Transform*>(&attached)) {
+        assert(!transform_ && "GameObject::AddComponent: an object has exactly one transform");
         transform_ = transform;
     }
     World::Instance().Attached(attached);

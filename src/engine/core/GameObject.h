@@ -23,6 +23,13 @@ public:
     // Created with its active flag as given: an inactive object runs no callbacks until it is
     // first activated.
     static GameObject* Create(std::string name, bool active);
+    // The same with a transform of type `TransformType`, a class derived from Transform:
+    // interface objects are made as `GameObject::Create<RectTransform>("Panel")`.
+    template <class TransformType>
+    static GameObject* Create(std::string name = "GameObject", bool active = true) {
+        static_assert(std::is_base_of_v<Transform, TransformType>);
+        return CreateWith(std::move(name), active, std::make_unique<TransformType>());
+    }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -99,6 +106,8 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string name, bool active);
+    static GameObject* CreateWith(std::string name, bool active,
+                                  std::unique_ptr<Transform> transform);
 
     void Attach(std::unique_ptr<Component> component);
     int RootIndex() const;

@@ -31,7 +31,9 @@ Transform& Component::transform() const {
 Transform::~Transform() = default;
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    assert(parent != this && "Transform::SetParent: an object cannot be its own parent");
+    for ([[maybe_unused]] const Transform* at = parent; at; at = at->parent_) {
+        assert(at != this && "Transform::SetParent: an object cannot move below itself");
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -44,11 +46,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    ParentChanged();
+    NotifyChanged();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
-        localScale = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     // Moving under an inactive parent, or out from under one, is an activation change.
     if (gameObject().activeInHierarchy() != wasActive) {
@@ -82,14 +86,62 @@ void Transform::SetAsFirstSibling() {
     SetSiblingIndex(0);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
-                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::SetLocalPosition(const Vector3& local) {
+    if (local == localPosition_) {
+        return;
+    }
+    localPosition_ = local;
+    LocalPositionWritten();
+    NotifyChanged();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+void Transform::SetLocalRotation(const Quaternion& local) {
+    if (local == localRotation_) {
+        return;
+    }
+    localRotation_ = local;
+    NotifyChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& local) {
+    if (local == localScale_) {
+        return;
+    }
+    localScale_ = local;
+    NotifyChanged();
+}
+
+void Transform::NotifyChanged() {
+    // Every descendant is reached, also the stale ones, so that each change count advances.
+    matrixStale_ = true;
+    inverseStale_ = true;
+    ++changeCount_;
+    for (Transform* child : children_) {
+        child->NotifyChanged();
+    }
+}
+
+void Transform::Recompute() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    matrixStale_ = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (matrixStale_) {
+        Recompute();
+    }
+    return localToWorld_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (inverseStale_) {
+        worldToLocal_ = glm::inverse(localToWorldMatrix());
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -101,23 +153,23 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    return Vector3(localToWorldMatrix()[3]);
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 Quaternion Transform::FromEuler(const Vector3& degrees) {

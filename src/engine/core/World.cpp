@@ -31,11 +31,12 @@ World& World::Instance() {
     return world;
 }
 
-GameObject* World::CreateObject(std::string name, bool active) {
+GameObject* World::CreateObject(std::string name, bool active,
+                                std::unique_ptr<Transform> transform) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), active)));
     GameObject* object = objects_.back().get();
     object->sceneIndex_ = sceneIndex_;
-    object->AddComponent<Transform>();
+    object->Attach(std::move(transform));
     return object;
 }
 

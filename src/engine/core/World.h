@@ -27,7 +27,8 @@ public:
     void BeginConstruction() { ++constructionDepth_; }
     void EndConstruction();
 
-    GameObject* CreateObject(std::string name, bool active);
+    // `transform` becomes the new object's transform, its first component.
+    GameObject* CreateObject(std::string name, bool active, std::unique_ptr<Transform> transform);
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);

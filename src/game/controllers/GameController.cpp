@@ -81,7 +81,7 @@ void GameController::Update() {
             camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()),
                                         static_cast<float>(engine::Screen::height()), 0});
         if (engine::GameObject* shade = fade.get()) {
-            shade->transform().localScale = {kFadeScaleX * corner.x, kFadeScaleY * corner.y, 0};
+            shade->transform().SetLocalScale({kFadeScaleX * corner.x, kFadeScaleY * corner.y, 0});
         }
         engine::GameObject* hud = HUDTop_game.get();
         if (hud != nullptr && Vars::mode() == GameScreen::kGame) {

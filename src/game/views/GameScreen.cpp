@@ -44,7 +44,7 @@ void GameScreen::PlaceLayers() const {
         }
     }
     if (Vars::IsMobile() && layerWin != nullptr) {
-        layerWin->transform().localScale = {kMobileWinScale, kMobileWinScale, kMobileWinScale};
+        layerWin->transform().SetLocalScale({kMobileWinScale, kMobileWinScale, kMobileWinScale});
         layerWin->transform().SetPosition({at.x, at.y - kMobileWinDrop, 0.0f});
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 #include <memory>
 #include <string>
@@ -45,21 +47,195 @@ class Transforms : public EngineTest {};
 
 TEST_F(Transforms, ParentingKeepsTheWorldPlacementUnlessAskedNotTo) {
     GameObject* parent = GameObject::Create("parent");
-    parent->transform().localPosition = {1, 2, 3};
-    parent->transform().localScale = {2, 2, 2};
+    parent->transform().SetLocalPosition({1, 2, 3});
+    parent->transform().SetLocalScale({2, 2, 2});
     GameObject* child = GameObject::Create("child");
     child->transform().SetPosition({5, 2, 3});
     child->transform().SetParent(&parent->transform());
     ExpectNear(child->transform().position(), {5, 2, 3}, "world position kept");
-    ExpectNear(child->transform().localPosition, {2, 0, 0}, "local position in parent scale");
+    ExpectNear(child->transform().localPosition(), {2, 0, 0}, "local position in parent scale");
 
     GameObject* other = GameObject::Create("other");
-    other->transform().localPosition = {1, 0, 0};
+    other->transform().SetLocalPosition({1, 0, 0});
     other->transform().SetParent(&parent->transform(), false);
     ExpectNear(other->transform().position(), {3, 2, 3}, "local position kept");
     EXPECT_EQ(other->transform().GetSiblingIndex(), 1);
     other->transform().SetAsFirstSibling();
     EXPECT_EQ(parent->transform().GetChild(0), &other->transform());
+}
+
+TEST_F(Transforms, WorldAndLocalSettersAgreeUnderATurnedScaledParent) {
+    // The parent turns a quarter about z and doubles: local x points along world y.
+    Transform& parent = GameObject::Create("parent")->transform();
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalEulerAngles({0, 0, 90});
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = GameObject::Create("child")->transform();
+    child.SetParent(&parent, false);
+
+    struct Row {
+        const char* what;
+        void (*set)(Transform&);
+        Vector3 localPosition;
+        Vector3 position;
+        Vector3 localEuler;
+        Vector3 euler;
+    };
+    const std::vector<Row> rows{
+        {"local position",
+         [](Transform& t) {
+             t.SetLocalPosition({1, 0, 0});
+         },
+         {1, 0, 0},
+         {10, 2, 0},
+         {0, 0, 0},
+         {0, 0, 90}},
+        {"world position",
+         [](Transform& t) {
+             t.SetPosition({10, 4, 0});
+         },
+         {2, 0, 0},
+         {10, 4, 0},
+         {0, 0, 0},
+         {0, 0, 90}},
+        {"local rotation",
+         [](Transform& t) {
+             t.SetLocalRotation(Transform::FromEuler({0, 0, 45}));
+         },
+         {0, 0, 0},
+         {10, 0, 0},
+         {0, 0, 45},
+         {0, 0, 135}},
+        {"world euler angles",
+         [](Transform& t) {
+             t.SetEulerAngles({0, 0, 0});
+         },
+         {0, 0, 0},
+         {10, 0, 0},
+         {0, 0, 270},
+         {0, 0, 0}},
+        {"world rotation",
+         [](Transform& t) {
+             t.SetRotation(Transform::FromEuler({0, 0, 30}));
+         },
+         {0, 0, 0},
+         {10, 0, 0},
+         {0, 0, 300},
+         {0, 0, 30}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        child.SetLocalPosition({0, 0, 0});
+        child.SetLocalRotation(Quaternion{1, 0, 0, 0});
+        row.set(child);
+        ExpectNear(child.localPosition(), row.localPosition, "local position");
+        ExpectNear(child.position(), row.position, "position");
+        ExpectNear(child.localEulerAngles(), row.localEuler, "local euler angles");
+        ExpectNear(child.eulerAngles(), row.euler, "euler angles");
+        // The matrices and the point conversions say the same as the setters.
+        ExpectNear(Vector3(child.localToWorldMatrix()[3]), row.position, "matrix origin");
+        ExpectNear(child.InverseTransformPoint(child.TransformPoint({1, 2, 3})), {1, 2, 3},
+                   "round trip");
+    }
+    child.SetLocalRotation(Quaternion{1, 0, 0, 0});
+    child.SetLocalScale({3, 1, 1});
+    ExpectNear(child.lossyScale(), {6, 2, 2}, "lossy scale");
+    ExpectNear(child.TransformPoint({1, 0, 0}) - child.position(), {0, 6, 0},
+               "scaled then turned by the parent");
+}
+
+TEST_F(Transforms, CachedMatricesFollowAnAncestorThatMovesOrIsReplaced) {
+    Transform& root = GameObject::Create("root")->transform();
+    Transform& middle = GameObject::Create("middle")->transform();
+    Transform& leaf = GameObject::Create("leaf")->transform();
+    middle.SetParent(&root, false);
+    leaf.SetParent(&middle, false);
+    leaf.SetLocalPosition({1, 0, 0});
+    // Read everything once, so that the caches are filled before the ancestor moves.
+    ExpectNear(leaf.position(), {1, 0, 0}, "before");
+    ExpectNear(leaf.InverseTransformPoint({1, 0, 0}), {0, 0, 0}, "inverse before");
+
+    root.SetLocalPosition({0, 5, 0});
+    ExpectNear(leaf.position(), {1, 5, 0}, "after the root moved");
+    ExpectNear(leaf.InverseTransformPoint({1, 5, 0}), {0, 0, 0}, "inverse after the root moved");
+    root.SetLocalEulerAngles({0, 0, 180});
+    ExpectNear(leaf.position(), {-1, 5, 0}, "after the root turned");
+    ExpectNear(Vector3(leaf.worldToLocalMatrix() * glm::vec4(-1, 5, 0, 1)), {0, 0, 0},
+               "inverse after the root turned");
+
+    Transform& elsewhere = GameObject::Create("elsewhere")->transform();
+    elsewhere.SetLocalPosition({100, 0, 0});
+    middle.SetParent(&elsewhere, false);
+    ExpectNear(leaf.position(), {101, 0, 0}, "after the middle changed parent");
+}
+
+TEST_F(Transforms, TheChangeCountAdvancesForTheChangedTransformAndItsDescendantsOnly) {
+    Transform& parent = GameObject::Create("parent")->transform();
+    Transform& child = GameObject::Create("child")->transform();
+    Transform& grandchild = GameObject::Create("grandchild")->transform();
+    Transform& sibling = GameObject::Create("sibling")->transform();
+    child.SetParent(&parent, false);
+    grandchild.SetParent(&child, false);
+    sibling.SetParent(&parent, false);
+
+    struct Counts {
+        std::uint64_t parent, child, grandchild, sibling;
+    };
+    const auto read = [&] {
+        return Counts{parent.changeCount(), child.changeCount(), grandchild.changeCount(),
+                      sibling.changeCount()};
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        bool parent, child, grandchild, sibling;
+    };
+    const std::vector<Row> rows{
+        {"child moves",
+         [&] {
+             child.SetLocalPosition({1, 0, 0});
+         },
+         false, true, true, false},
+        {"child moves to the same place",
+         [&] {
+             child.SetLocalPosition({1, 0, 0});
+         },
+         false, false, false, false},
+        {"parent turns",
+         [&] {
+             parent.SetLocalEulerAngles({0, 0, 30});
+         },
+         true, true, true, true},
+        {"grandchild grows",
+         [&] {
+             grandchild.SetLocalScale({2, 2, 2});
+         },
+         false, false, true, false},
+        {"world position set",
+         [&] {
+             grandchild.SetPosition({4, 4, 4});
+         },
+         false, false, true, false},
+        {"child changes parent", [&] { child.SetParent(&sibling, false); }, false, true, true,
+         false},
+        // Every descendant counts, also one whose matrices are stale already.
+        {"sibling moves twice unread",
+         [&] {
+             sibling.SetLocalPosition({0, 1, 0});
+             sibling.SetLocalPosition({0, 2, 0});
+         },
+         false, true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Counts before = read();
+        row.change();
+        const Counts after = read();
+        EXPECT_EQ(after.parent != before.parent, row.parent);
+        EXPECT_EQ(after.child != before.child, row.child);
+        EXPECT_EQ(after.grandchild != before.grandchild, row.grandchild);
+        EXPECT_EQ(after.sibling != before.sibling, row.sibling);
+    }
 }
 
 TEST(Events, AHandlerAddedDuringARaiseWaitsForTheNextOneARemovedOneIsNotCalled) {

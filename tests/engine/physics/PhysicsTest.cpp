@@ -55,7 +55,7 @@ TEST_F(Raycasts, TheNearestHitOnTheAskedLayersWins) {
 
 TEST_F(Raycasts, ABoxTurnsAndScalesWithItsObject) {
     auto* box = Place<BoxCollider>("box", {0, 0, 5});
-    box->transform().localScale = {4, 1, 1};
+    box->transform().SetLocalScale({4, 1, 1});
     box->transform().SetEulerAngles({0, 90, 0});
     RaycastHit hit;
     // Turned a quarter about y, the long side now lies along z: 2 units either side of 5.

@@ -182,8 +182,8 @@ protected:
 
 TEST_F(GameScreenMobileTest, TheWinScreenShowsAtHalfSizeBelowTheCamerasCentre) {
     EXPECT_EQ(screen->layerWin->transform().position(), (engine::Vector3{3, 2.5f, 0}));
-    EXPECT_EQ(screen->layerWin->transform().localScale, (engine::Vector3{0.5f, 0.5f, 0.5f}));
-    EXPECT_EQ(screen->layerLose->transform().localScale, (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(screen->layerWin->transform().localScale(), (engine::Vector3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(screen->layerLose->transform().localScale(), (engine::Vector3{1, 1, 1}));
 }
 
 }  // namespace

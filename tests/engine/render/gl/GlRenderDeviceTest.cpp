@@ -39,7 +39,7 @@ protected:
         EXPECT_TRUE(program) << program.Error();
         GameObject* object = GameObject::Create("quad");
         object->transform().SetPosition(position);
-        object->transform().localScale = scale;
+        object->transform().SetLocalScale(scale);
         return object->AddComponent<MeshDrawer>(mesh, program ? program.Value() : ProgramHandle{});
     }
 };

@@ -166,7 +166,7 @@ TEST_F(LevelFlow, EveryFrameKeepsTheFadeAndTheDisplayAtTheScreensCorner) {
     const float x = 5.0f * 1280.0f / 720.0f;
     const float y = 5.0f;
     engine::Transform& hud = engine::World::Instance().Find(GameController::kHudName)->transform();
-    const engine::Vector3 scale = Vars::modeCode->layerFade->transform().localScale;
+    const engine::Vector3 scale = Vars::modeCode->layerFade->transform().localScale();
     EXPECT_NEAR(scale.x, 4 * x, 1e-4);
     EXPECT_NEAR(scale.y, 5 * y, 1e-4);
     EXPECT_EQ(scale.z, 0);
