@@ -30,6 +30,8 @@ public:
     bool CloseRequested() const { return closeRequested_; }
     // Shows the frame drawn so far and starts the next one from the clear colour.
     void Present();
+    // The refresh rate of the display the window is on, in hertz; 0 when SDL does not know it.
+    int RefreshRate() const;
 
 private:
     SdlWindow(SDL_Window* window, void* context);
