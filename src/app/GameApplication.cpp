@@ -12,15 +12,21 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
 #include "engine/platform/SdlScreen.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/SkeinConsoleLogger.h"
 #include "engine/platform/SqliteStoredSettings.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/GlRenderDevice.h"
 #include "engine/services/Services.h"
 #include "engine/services/SystemConsole.h"
 #include "engine/services/UserFiles.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "game/controllers/GameInputBindings.h"
 #include "scenes/GameScenes.h"
 #include "skeinworks/client/data/Platform.h"
 
@@ -81,7 +87,15 @@ int GameApplication::Run(const Options& options) {
         window->PollEvents();
         engine::Screen::Set(screen->Width(), screen->Height(), screen->Dpi());
     };
-    engine.hooks.render = [&window] { window->Present(); };
+    auto device = std::make_unique<engine::GlRenderDevice>();
+    engine.hooks.render = [&window, &device] {
+        engine::RenderPipeline::Render(*device);
+        window->Present();
+    };
+    engine::Input::SetBindings(GameInputBindings::Table());
+    engine::EventSystem eventSystem;
+    eventSystem.AddRaycaster(std::make_shared<engine::PhysicsRaycaster>());
+    engine.hooks.dispatchPointerEvents = [&eventSystem] { eventSystem.Process(); };
     engine::SceneManager::SetBuildList(GameScenes::BuildList());
     engine::SceneManager::LoadScene(0);
 
@@ -97,6 +111,7 @@ int GameApplication::Run(const Options& options) {
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
     engine::AudioDevice::Close();
+    device.reset();
     window.reset();
     engine::Services::Reset();
     return 0;

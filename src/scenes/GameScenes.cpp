@@ -1,8 +1,8 @@
 #include "GameScenes.h"
 
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/buttons/gamebuttons/DebugButtons.h"
 #include "game/buttons/gamebuttons/NextLevelButton.h"

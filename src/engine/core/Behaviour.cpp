@@ -23,9 +23,8 @@ bool Behaviour::isActiveAndEnabled() const {
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     if (!gameObject().activeInHierarchy()) {
-        Services::Console().Error(
-            "Coroutine couldn't be started because the game object '" + gameObject().name() +
-            "' is inactive");
+        Services::Console().Error("Coroutine couldn't be started because the game object '" +
+                                  gameObject().name() + "' is inactive");
         return {};
     }
     return World::Instance().coroutines().Start(*this, std::move(routine));

@@ -1,9 +1,9 @@
 #include "Engine.h"
 
-#include "Input.h"
 #include "SceneManager.h"
 #include "Time.h"
 #include "World.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {

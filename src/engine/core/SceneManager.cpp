@@ -33,8 +33,8 @@ int SceneManager::sceneCountInBuildSettings() {
 void SceneManager::LoadScene(int buildIndex) {
     Scenes& scenes = TheScenes();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.buildList.size())) {
-        Services::Console().Error(
-            "Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+        Services::Console().Error("Scene with build index " + std::to_string(buildIndex) +
+                                  " is not in the build list");
         return;
     }
     scenes.pending = buildIndex;
@@ -48,8 +48,7 @@ void SceneManager::LoadScene(std::string_view name) {
             return;
         }
     }
-    Services::Console().Error("Scene '" + std::string(name) +
-                                              "' is not in the build list");
+    Services::Console().Error("Scene '" + std::string(name) + "' is not in the build list");
 }
 
 Scene SceneManager::GetActiveScene() {

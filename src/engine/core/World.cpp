@@ -310,8 +310,8 @@ void World::DontDestroyOnLoad(GameObject* object) {
         return;
     }
     if (object->transform().parent()) {
-        Services::Console().Warning(
-            "DontDestroyOnLoad only works for root objects: " + object->name());
+        Services::Console().Warning("DontDestroyOnLoad only works for root objects: " +
+                                    object->name());
         return;
     }
     object->sceneIndex_ = -1;

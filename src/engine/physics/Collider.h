@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 

@@ -1,9 +1,7 @@
 #include "SdlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
-#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -53,48 +51,21 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::PollEvents() {
+    SdlInputEvents::Surface surface;
+    SDL_GetWindowSize(window_, &surface.windowWidth, &surface.windowHeight);
+    SDL_GL_GetDrawableSize(window_, &surface.drawableWidth, &surface.drawableHeight);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                closeRequested_ = true;
-                break;
-            case SDL_MOUSEMOTION: {
-                // Window points to drawable pixels, y measured from the bottom.
-                int windowWidth = 1;
-                int windowHeight = 1;
-                SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-                const float scaleX =
-                    static_cast<float>(Screen::width()) / static_cast<float>(windowWidth);
-                const float scaleY =
-                    static_cast<float>(Screen::height()) / static_cast<float>(windowHeight);
-                Input::SetMousePosition({static_cast<float>(event.motion.x) * scaleX,
-                                         static_cast<float>(windowHeight - event.motion.y) * scaleY,
-                                         0.0f});
-                break;
-            }
-            case SDL_KEYDOWN:
-                // Held keys repeat; only the first press counts as going down.
-                if (event.key.repeat != 0) {
-                    break;
-                }
-                if (event.key.keysym.sym == SDLK_ESCAPE) {
-                    Input::PressKey(KeyCode::Escape);
-                } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
-                    Input::PressKey(KeyCode::Backspace);
-                }
-                break;
-            default:
-                break;
+        if (event.type == SDL_QUIT) {
+            closeRequested_ = true;
+        } else {
+            inputEvents_.Translate(event, surface);
         }
     }
 }
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
-    glViewport(0, 0, Screen::width(), Screen::height());
-    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 int SdlWindow::RefreshRate() const {

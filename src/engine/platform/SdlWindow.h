@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "SdlInputEvents.h"
+
 struct SDL_Window;
 
 namespace engine {
 
-// The game's window with an OpenGL 3.3 core context, on SDL. It reports the pointer to Input
-// each time events are polled (in drawable pixels, SDL's y axis flipped so the origin is at
-// the bottom left) and presents each frame at the display's rate.
+// The game's window with an OpenGL 3.3 core context, on SDL. Polling its events hands the
+// player's input to Input (through SdlInputEvents) and presents each frame at the display's
+// rate.
 class SdlWindow {
 public:
     struct Options {
@@ -26,9 +28,11 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* native() const { return window_; }
+    // Reads SDL's pending events: a close request, and the player's input for Input.
     void PollEvents();
     bool CloseRequested() const { return closeRequested_; }
-    // Shows the frame drawn so far and starts the next one from the clear colour.
+    // Shows the frame drawn so far. The context stays current on this thread for the
+    // window's life, for the render device that draws the frames.
     void Present();
     // The refresh rate of the display the window is on, in hertz; 0 when SDL does not know it.
     int RefreshRate() const;
@@ -39,6 +43,7 @@ private:
     SDL_Window* window_;
     void* context_;
     bool closeRequested_ = false;
+    SdlInputEvents inputEvents_;
 };
 
 }  // namespace engine

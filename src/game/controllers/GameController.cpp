@@ -1,10 +1,10 @@
 #include "GameController.h"
 
 #include "BoardController.h"
-#include "engine/core/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/controllers/audio/AudioController.h"

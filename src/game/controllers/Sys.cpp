@@ -2,10 +2,10 @@
 
 #include <cassert>
 
-#include "engine/core/Camera.h"
-#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 void Sys::RestartScene() {
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Input.h"
+#include "engine/input/Input.h"
 #include "engine/services/Services.h"
 #include "game/model/Vars.h"
 

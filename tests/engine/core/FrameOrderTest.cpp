@@ -3,8 +3,8 @@
 #include <string>
 
 #include "EngineTestSupport.h"
-#include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(FrameOrder, EveryPhaseRunsInItsPlace) {
     Engine& engine = Engine::Instance();
     engine.hooks.pollEvents = [] {
         Note("platform events");
-        Input::PressKey(KeyCode::Escape);
+        Input::Push(InputEvent::KeyDown(KeyCode::Escape));
     };
     engine.hooks.dispatchPointerEvents = [] { Note("UI dispatch"); };
     engine.hooks.layout = [] { Note("layout"); };

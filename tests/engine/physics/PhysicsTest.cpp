@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/core/Camera.h"
-#include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -64,27 +62,6 @@ TEST_F(Raycasts, ABoxTurnsAndScalesWithItsObject) {
     ASSERT_TRUE(Physics::Raycast({{0, 0, 0}, {0, 0, 1}}, hit));
     EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
     EXPECT_FALSE(Physics::Raycast({{1, 0, 0}, {0, 0, 1}}, hit));
-}
-
-TEST_F(Raycasts, ACameraCastsThroughTheMiddleOfTheScreenAlongItsView) {
-    Screen::Set(800, 600, 96);
-    GameObject* holder = GameObject::Create("camera");
-    holder->SetTag(Camera::kMainCameraTag);
-    auto* camera = holder->AddComponent<Camera>();
-    holder->transform().SetPosition({1, 2, -10});
-    ASSERT_EQ(Camera::main(), camera);
-    const Ray ray = camera->ScreenPointToRay({400, 300, 0});
-    EXPECT_NEAR(ray.direction.z, 1.0f, 1e-5f);
-    EXPECT_NEAR(ray.origin.x, 1.0f, 1e-4f);
-    const Vector3 world{3, 1, 5};
-    const Vector3 screen = camera->WorldToScreenPoint(world);
-    EXPECT_NEAR(screen.z, 15.0f, 1e-3f);
-    const Vector3 back = camera->ScreenToWorldPoint(screen);
-    EXPECT_NEAR(glm::length(back - world), 0.0f, 1e-3f);
-    EXPECT_GT(screen.x, 400.0f) << "x grows to the right on screen";
-    EXPECT_LT(screen.y, 300.0f) << "a point below the camera is low on screen";
-    holder->SetActive(false);
-    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "PlatformTestFolder.h"
-#include "engine/services/MemoryStoredSettings.h"
 #include "engine/platform/SqliteStoredSettings.h"
+#include "engine/services/MemoryStoredSettings.h"
 #include "engine/services/UserFiles.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Camera.h"
-#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/GameTestSupport.h"
 #include "game/controllers/Loader.h"
 #include "game/controllers/StateInitSingletons.h"
@@ -103,11 +103,13 @@ TEST_F(StartUp, MouseOverComparesNamesOfTheFirstObjectHit) {
     GameObject* front = place("ball", 0);
     GameObject* behind = place("target", 5);
     GameObject* twin = GameObject::Create("ball");
-    engine::Input::SetMousePosition({400, 300, 0});
+    engine::Input::Push(engine::InputEvent::MouseMotion({400, 300}));
+    engine::Input::BeginFrame();
     EXPECT_TRUE(Sys::IsMouseOver(*twin)) << "another object of the same name counts";
     EXPECT_TRUE(Sys::IsMouseOver(*front));
     EXPECT_FALSE(Sys::IsMouseOver(*behind)) << "hidden behind the first object hit";
-    engine::Input::SetMousePosition({10, 10, 0});
+    engine::Input::Push(engine::InputEvent::MouseMotion({10, 10}));
+    engine::Input::BeginFrame();
     EXPECT_FALSE(Sys::IsMouseOver(*front)) << "nothing under the pointer";
 }
 

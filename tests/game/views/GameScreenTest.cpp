@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/GameTestSupport.h"
 #include "game/controllers/UIGameController.h"
 #include "game/model/Vars.h"
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameScreenTest, EscapePausesAnywhereButOnThePauseScreen) {
     engine::Engine& engine = engine::Engine::Instance();
     screen->ChangeScreen("win", "forward");
-    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine::Input::Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
     engine.Frame();
     EXPECT_EQ(*Vars::modeArray, (std::vector<std::string>{"pause", "win", "game"}));
 
@@ -148,7 +148,8 @@ TEST_F(GameScreenTest, EscapePausesAnywhereButOnThePauseScreen) {
     engine.Frame();
     EXPECT_EQ(Vars::mode(), "pause");
 
-    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine::Input::Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    engine::Input::Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
     engine.Frame();
     EXPECT_EQ(*Vars::modeArray, (std::vector<std::string>{"win", "game"}));
     EXPECT_EQ(Vars::mode(), "win");

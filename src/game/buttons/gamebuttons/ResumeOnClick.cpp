@@ -2,6 +2,6 @@
 
 #include "game/controllers/GameController.h"
 
-void ResumeOnClick::OnPointerDown() {
+void ResumeOnClick::OnPointerDown(const engine::PointerEventData& /*eventData*/) {
     GameController::ResumeGame();
 }

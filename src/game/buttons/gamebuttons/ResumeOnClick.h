@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/PointerHandlers.h"
 
 // Closes the pause screen when its object is pressed.
-class ResumeOnClick : public engine::Behaviour {
+class ResumeOnClick : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
-    // Called by the pointer dispatch when a press lands on this object.
-    void OnPointerDown();
+    void OnPointerDown(const engine::PointerEventData& eventData) override;
 };

@@ -10,11 +10,11 @@
 #include "RulesTestSupport.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/TestAnalyticsClient.h"
-#include "engine/core/Camera.h"
-#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/services/MemoryConsole.h"
 #include "game/buttons/gamebuttons/CancelInGameSettings.h"
 #include "game/buttons/gamebuttons/DebugButtons.h"
@@ -22,6 +22,7 @@
 #include "game/buttons/gamebuttons/RestartGameButton.h"
 #include "game/buttons/gamebuttons/ResumeOnClick.h"
 #include "game/controllers/GameController.h"
+#include "game/controllers/GameInputBindings.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/model/Vars.h"
 #include "game/tutorial/TutorialController.h"
@@ -319,16 +320,19 @@ TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
     buttons->AddComponent<CancelInGameSettings>();
 
     GameController::PauseGame();
-    resume->OnPointerDown();
+    resume->OnPointerDown(engine::PointerEventData{});
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
 
     // "Cancel" closes the pause screen; Escape stays the screen stack's key, handled once.
+    engine::Input::SetBindings(GameInputBindings::Table());
     GameController::PauseGame();
-    engine::Input::PressKey(engine::KeyCode::Backspace);
+    engine::Input::Push(engine::InputEvent::KeyDown(engine::KeyCode::Backspace));
+    engine::Input::Push(engine::InputEvent::KeyUp(engine::KeyCode::Backspace));
     Frame();
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"});
     EXPECT_EQ(Vars::mode(), GameScreen::kGame);
-    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine::Input::Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    engine::Input::Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
     Frame();
     EXPECT_EQ(*Vars::modeArray, (std::vector<std::string>{"pause", "game"}));
     GameController::ResumeGame();

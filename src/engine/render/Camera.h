@@ -4,29 +4,38 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "Behaviour.h"
-#include "engine/math/Rect.h"
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
-// A ray: an origin and a unit direction.
-struct Ray {
-    Vector3 origin{0, 0, 0};
-    Vector3 direction{0, 0, 1};
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+// What a camera clears before it draws.
+enum class CameraClearFlags {
+    SolidColor,  // colour (to the background colour) and depth
+    Depth,       // depth only: it draws over the cameras before it
+    Nothing,
 };
 
-// A camera looking along its transform's +z, with y up. Screen points are in pixels with
-// the origin at the bottom left; their z is the distance in front of the camera.
+// A camera looking along its transform's +z, with y up (left-handed). Screen points are in
+// pixels with the origin at the bottom left; their z is the distance in front of the camera.
+// It draws the whole screen: the renderers on the layers of its culling mask.
 class Camera : public Behaviour {
 public:
+    static constexpr Color kDefaultBackground{0.08f, 0.08f, 0.1f, 1.0f};
+
     bool orthographic = false;
     float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the view's height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0;  // cameras draw in increasing depth
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color backgroundColor = kDefaultBackground;
+    int cullingMask = ~0;  // bit n set: draws the objects on layer n (0 to 31)
+
+    bool DrawsLayer(int layer) const;
 
     // The first enabled camera tagged "MainCamera", or nullptr.
     static Camera* main();

@@ -4,8 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "GameObject.h"
-#include "Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -39,6 +39,10 @@ std::vector<Camera*> Camera::allCameras() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
+}
+
+bool Camera::DrawsLayer(int layer) const {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask) >> layer & 1u) != 0;
 }
 
 float Camera::aspect() const {

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+class IRenderDevice;
+
+// Drawn over the cameras' picture once they have all drawn: a canvas of the interface.
+// The pass sets its own view.
+class IOverlayPass {
+public:
+    virtual ~IOverlayPass() = default;
+    virtual void DrawOverlay(IRenderDevice& device) = 0;
+};
+
+}  // namespace engine

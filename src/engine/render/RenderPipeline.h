@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class IOverlayPass;
+class IRenderDevice;
+
+// The frame's drawing. Every enabled camera, in order of depth (ties in the order they were
+// enabled), sets its view, clears as its flags say and has the scene's renderers on its
+// layers draw, in the order they joined; then the overlay passes draw in the order they
+// were added. Where the first camera does not clear the colour (or there is no camera),
+// the frame starts from the default background.
+class RenderPipeline {
+public:
+    static void Render(IRenderDevice& device);
+
+    // A pass stays until removed; its owner removes it before it goes.
+    static void AddOverlay(IOverlayPass& pass);
+    static void RemoveOverlay(IOverlayPass& pass);
+
+private:
+    static std::vector<IOverlayPass*>& Overlays();
+};
+
+}  // namespace engine

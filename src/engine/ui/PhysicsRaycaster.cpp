@@ -1,0 +1,26 @@
+#include "PhysicsRaycaster.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+std::optional<PointerHit> PhysicsRaycaster::Raycast(Vector2 screenPosition) const {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    const Ray ray = camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0.0f});
+    RaycastHit hit;
+    if (!Physics::Raycast(ray, hit, camera->farClipPlane - camera->nearClipPlane, eventMask)) {
+        return std::nullopt;
+    }
+    // Measured like a screen point's depth: along the camera's view axis.
+    const Vector3 forward = camera->transform().rotation() * Vector3{0, 0, 1};
+    return PointerHit{.object = &hit.collider->gameObject(),
+                      .worldPosition = hit.point,
+                      .distance = glm::dot(hit.point - camera->transform().position(), forward)};
+}
+
+}  // namespace engine

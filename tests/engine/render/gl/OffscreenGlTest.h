@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "EngineTestSupport.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/gl/GlRenderDevice.h"
+
+namespace engine::Testing {
+
+// An engine test with an OpenGL device drawing into a hidden window of SDL's offscreen
+// driver, kWidth × kHeight pixels, which is the screen. Skipped when no context can be made.
+class OffscreenGlTest : public EngineTest {
+protected:
+    static constexpr int kWidth = 64;
+    static constexpr int kHeight = 48;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The whole framebuffer, rows top first.
+    RgbaImage ReadScreen();
+    // The pixel at column x and row y counted from the bottom (y up).
+    static std::array<std::uint8_t, 4> PixelAt(const RgbaImage& image, int x, int y);
+
+    std::unique_ptr<GlRenderDevice> device;
+
+private:
+    std::unique_ptr<SdlWindow> window_;
+};
+
+}  // namespace engine::Testing

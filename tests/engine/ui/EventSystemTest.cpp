@@ -1,0 +1,239 @@
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine::Testing {
+namespace {
+
+// Logs every pointer event as "<object> <event> <pointer id>", drags with their delta.
+class PointerRecorder final : public Behaviour,
+                              public IPointerDownHandler,
+                              public IPointerUpHandler,
+                              public IPointerClickHandler,
+                              public IBeginDragHandler,
+                              public IDragHandler,
+                              public IEndDragHandler {
+public:
+    void OnPointerDown(const PointerEventData& data) override { Log("down", data); }
+    void OnPointerUp(const PointerEventData& data) override { Log("up", data); }
+    void OnPointerClick(const PointerEventData& data) override { Log("click", data); }
+    void OnBeginDrag(const PointerEventData& data) override { Log("beginDrag", data); }
+    void OnDrag(const PointerEventData& data) override {
+        Log("drag", data);
+        Calls().back() += " " + std::to_string(static_cast<int>(data.delta.x)) + "," +
+                          std::to_string(static_cast<int>(data.delta.y));
+    }
+    void OnEndDrag(const PointerEventData& data) override { Log("endDrag", data); }
+
+    std::vector<PointerEventData> received;
+
+private:
+    void Log(const char* event, const PointerEventData& data) {
+        received.push_back(data);
+        Calls().push_back(gameObject().name() + " " + event + " " + std::to_string(data.pointerId));
+    }
+};
+
+// The interface's hit test: screen rectangles in front-to-back order.
+class FakeInterfaceRaycaster final : public IPointerRaycaster {
+public:
+    struct Area {
+        Vector2 low;
+        Vector2 high;
+        GameObject* object;
+    };
+    std::vector<Area> areas;
+
+    std::optional<PointerHit> Raycast(Vector2 at) const override {
+        for (const Area& area : areas) {
+            if (at.x >= area.low.x && at.x <= area.high.x && at.y >= area.low.y &&
+                at.y <= area.high.y) {
+                return PointerHit{.object = area.object, .worldPosition = {at, 0}, .distance = 0};
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// An 800 × 600 screen: two interface buttons, one with a label that handles nothing, in
+// front of the board's panel, a world collider that fills the main camera's view.
+class EventSystemTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::Set(800, 600, 96);
+        GameObject* camera = GameObject::Create("camera");
+        camera->SetTag(Camera::kMainCameraTag);
+        camera->AddComponent<Camera>()->orthographic = true;
+        camera->transform().SetPosition({0, 0, -10});
+
+        GameObject* panel = GameObject::Create("panel");
+        panel->AddComponent<BoxCollider>()->size = {100, 100, 0.1f};
+        panelRecorder = panel->AddComponent<PointerRecorder>();
+        GameObject* button = GameObject::Create("button");
+        buttonRecorder = button->AddComponent<PointerRecorder>();
+        label = GameObject::Create("label");
+        label->transform().SetParent(&button->transform(), false);
+        GameObject* other = GameObject::Create("other");
+        other->AddComponent<PointerRecorder>();
+
+        auto interface = std::make_shared<FakeInterfaceRaycaster>();
+        interface->areas = {{{150, 150}, {200, 200}, label},
+                            {{100, 100}, {300, 300}, button},
+                            {{500, 100}, {700, 300}, other}};
+        events.AddRaycaster(interface);
+        events.AddRaycaster(std::make_shared<PhysicsRaycaster>());
+        Engine::Instance().hooks.dispatchPointerEvents = [this] { events.Process(); };
+        Frame();
+        TakeCalls();
+    }
+    void TearDown() override {
+        Input::Reset();
+        EngineTest::TearDown();
+    }
+
+    // Each entry is one frame's events.
+    Lines Play(const std::vector<std::vector<InputEvent>>& frames) {
+        for (const auto& frame : frames) {
+            for (const InputEvent& event : frame) {
+                Input::Push(event);
+            }
+            Frame();
+        }
+        return TakeCalls();
+    }
+
+    EventSystem events;
+    PointerRecorder* panelRecorder = nullptr;
+    PointerRecorder* buttonRecorder = nullptr;
+    GameObject* label = nullptr;
+};
+
+using E = InputEvent;
+constexpr MouseButton kLeft = MouseButton::Left;
+constexpr MouseButton kRight = MouseButton::Right;
+const Vector2 kButton{120, 120};
+const Vector2 kLabel{160, 160};
+const Vector2 kOther{600, 200};
+const Vector2 kBoard{400, 400};
+
+TEST_F(EventSystemTest, ScriptedPointersReachTheirReceiversInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<InputEvent>> frames;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"press and release on one object",
+         {{E::MouseButtonDown(kLeft, kButton)}, {E::MouseButtonUp(kLeft, kButton)}},
+         {"button down -1", "button up -1", "button click -1"}},
+        {"a press on a child that handles nothing reaches its parent",
+         {{E::MouseButtonDown(kLeft, kLabel)}, {E::MouseButtonUp(kLeft, kLabel)}},
+         {"button down -1", "button up -1", "button click -1"}},
+        {"pressed and released between two frames",
+         {{E::MouseButtonDown(kLeft, kButton), E::MouseButtonUp(kLeft, kButton)}},
+         {"button down -1", "button up -1", "button click -1"}},
+        {"a move up to the threshold is no drag",
+         {{E::MouseButtonDown(kLeft, kButton)},
+          {E::MouseMotion(kButton + Vector2(3, 4))},
+          {E::MouseButtonUp(kLeft, kButton + Vector2(3, 4))}},
+         {"button down -1", "button up -1", "button click -1"}},
+        {"a drag past the threshold, released over the pressed object",
+         {{E::MouseButtonDown(kLeft, kButton)},
+          {E::MouseMotion(kButton + Vector2(3, 0))},
+          {E::MouseMotion(kButton + Vector2(10, 30))},
+          {},
+          {E::MouseMotion(kButton + Vector2(20, 30))},
+          {E::MouseButtonUp(kLeft, kButton + Vector2(20, 30))}},
+         {"button down -1", "button beginDrag -1", "button drag -1 10,30", "button drag -1 10,0",
+          "button up -1", "button click -1", "button endDrag -1"}},
+        {"released over another object: no click, the pressed object keeps the pointer",
+         {{E::MouseButtonDown(kLeft, kButton)},
+          {E::MouseMotion(kOther)},
+          {E::MouseButtonUp(kLeft, kOther)}},
+         {"button down -1", "button beginDrag -1", "button drag -1 480,80", "button up -1",
+          "button endDrag -1"}},
+        {"two fingers and a mouse button at once",
+         {{E::TouchDown(0, kButton), E::TouchDown(1, kOther), E::MouseButtonDown(kRight, kBoard)},
+          {E::TouchUp(0, kButton), E::TouchUp(1, kOther), E::MouseButtonUp(kRight, kBoard)}},
+         {"panel down -2", "button down 0", "other down 1", "panel up -2", "panel click -2",
+          "button up 0", "button click 0", "other up 1", "other click 1"}},
+        {"a finger down and up between two frames",
+         {{E::TouchDown(3, kOther), E::TouchUp(3, kOther)}},
+         {"other down 3", "other up 3", "other click 3"}},
+        {"the board's panel behind the interface",
+         {{E::MouseButtonDown(kLeft, kBoard)},
+          {E::MouseButtonUp(kLeft, kBoard)},
+          {E::MouseButtonDown(kLeft, kButton)},
+          {E::MouseButtonUp(kLeft, kButton)}},
+         {"panel down -1", "panel up -1", "panel click -1", "button down -1", "button up -1",
+          "button click -1"}},
+        {"focus lost during a mouse drag",
+         {{E::MouseButtonDown(kLeft, kButton)},
+          {E::MouseMotion(kButton + Vector2(20, 0))},
+          {E::FocusLost()},
+          {E::MouseButtonUp(kLeft, kButton)}},
+         {"button down -1", "button beginDrag -1", "button drag -1 20,0", "button up -1",
+          "button endDrag -1"}},
+        {"focus lost during a finger's drag",
+         {{E::TouchDown(0, kButton)},
+          {E::TouchMove(0, kButton + Vector2(0, -20))},
+          {E::FocusLost()}},
+         {"button down 0", "button beginDrag 0", "button drag 0 0,-20", "button up 0",
+          "button endDrag 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Play(c.frames), c.expected);
+    }
+}
+
+TEST_F(EventSystemTest, TheEventDataNamesThePressAndItsHit) {
+    Play({{E::MouseButtonDown(kRight, kLabel)},
+          {E::MouseMotion(kLabel + Vector2(0, 10))},
+          {E::MouseButtonUp(kRight, kLabel + Vector2(0, 10))}});
+    ASSERT_EQ(buttonRecorder->received.size(), 6u);
+    const PointerEventData& click = buttonRecorder->received[4];
+    EXPECT_EQ(click.pointerId, PointerEventData::kRightMouseId);
+    EXPECT_EQ(click.button, kRight);
+    EXPECT_EQ(click.position, kLabel + Vector2(0, 10));
+    EXPECT_EQ(click.pressPosition, kLabel);
+    EXPECT_EQ(click.delta, Vector2(0, 0)) << "released where the last drag was";
+    EXPECT_TRUE(click.dragging);
+    EXPECT_EQ(click.pointerPress, &buttonRecorder->gameObject());
+    EXPECT_EQ(click.pointerDrag, &buttonRecorder->gameObject());
+    EXPECT_EQ(click.pointerPressRaycast.object, label) << "the hit, not its receiver";
+
+    // A press on the board finds the panel's front face through the camera's ray.
+    Play({{E::MouseButtonDown(kLeft, {400, 300})}});
+    ASSERT_EQ(panelRecorder->received.size(), 1u);
+    const PointerHit& hit = panelRecorder->received[0].pointerPressRaycast;
+    EXPECT_EQ(hit.object, &panelRecorder->gameObject());
+    EXPECT_NEAR(hit.worldPosition.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.worldPosition.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.worldPosition.z, -0.05f, 1e-4f);
+    EXPECT_NEAR(hit.distance, 9.95f, 1e-4f);
+}
+
+TEST_F(EventSystemTest, APressedObjectThatGoesAwayEndsThePressQuietly) {
+    Play({{E::MouseButtonDown(kLeft, kButton)}});
+    DestroyImmediate(&buttonRecorder->gameObject());
+    EXPECT_EQ(Play({{E::MouseMotion(kButton + Vector2(30, 0))}, {E::MouseButtonUp(kLeft, kBoard)}}),
+              Lines{});
+    EXPECT_EQ(Play({{E::MouseButtonDown(kLeft, kBoard)}}), Lines{"panel down -1"});
+}
+
+}  // namespace
+}  // namespace engine::Testing
