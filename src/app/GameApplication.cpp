@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "SkeinConsoleLogger.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
@@ -15,12 +16,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
+#include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SdlScreen.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/platform/SkeinConsoleLogger.h"
 #include "engine/platform/SqliteStoredSettings.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
+#include "engine/services/ResourcePaths.h"
 #include "engine/services/Services.h"
 #include "engine/services/SystemConsole.h"
 #include "engine/services/UserFiles.h"
@@ -59,7 +61,7 @@ void SleepFor(double seconds) {
 int GameApplication::Run(const Options& options) {
     engine::Services::SetConsole(
         std::make_shared<engine::SystemConsole>(engine::UserFiles::LogFile()));
-    Skein::Platform::Instance().logger = std::make_shared<engine::SkeinConsoleLogger>();
+    Skein::Platform::Instance().logger = std::make_shared<SkeinConsoleLogger>();
 
     if (!HasDisplay()) {
         return FailToStart(
@@ -74,12 +76,13 @@ int GameApplication::Run(const Options& options) {
     engine::Services::SetStoredSettings(
         std::make_shared<engine::SqliteStoredSettings>(engine::UserFiles::SettingsDatabase()));
     engine::Services::SetResources(
-        std::make_shared<engine::FileResources>(engine::FileResources::BesideExecutable()));
+        std::make_shared<engine::FileResources>(engine::ResourcePaths::BesideExecutable()));
     auto application = std::make_shared<engine::DesktopApplication>();
     engine::Services::SetApplication(application);
     auto screen = std::make_shared<engine::SdlScreen>();
     screen->AttachWindow(window->native());
     engine::Services::SetScreen(screen);
+    engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
 
     engine::Engine& engine = engine::Engine::Instance();
     engine.Reset(std::make_shared<engine::SteadyClock>());
@@ -110,7 +113,7 @@ int GameApplication::Run(const Options& options) {
     // Every object goes while the services it may use on the way out are still there.
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
-    engine::AudioDevice::Close();
+    engine::AudioDevice::Install(nullptr);
     device.reset();
     window.reset();
     engine::Services::Reset();

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "EngineTestSupport.h"
-#include "engine/platform/TestApplication.h"
 #include "engine/services/MemoryConsole.h"
 #include "engine/services/MemoryResources.h"
 #include "engine/services/MemoryStoredSettings.h"
 #include "engine/services/Services.h"
+#include "engine/services/TestApplication.h"
 #include "game/model/StoredVariable.h"
 #include "skeinworks/client/data/DataStore.h"
 

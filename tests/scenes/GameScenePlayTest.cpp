@@ -13,7 +13,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileResources.h"
+#include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SqliteStoredSettings.h"
+#include "engine/services/ResourcePaths.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "game/GameTestSupport.h"
@@ -45,14 +47,15 @@ protected:
                   ("tintwave-scenes-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         engine::Services::SetResources(
-            std::make_shared<engine::FileResources>(engine::FileResources::BesideExecutable()));
+            std::make_shared<engine::FileResources>(engine::ResourcePaths::BesideExecutable()));
+        engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
         engine::Analytics::SetClient(analytics);
         StartGame();
     }
     void TearDown() override {
         engine::Engine::Instance().Reset(clock);
         engine::Services::StoredSettings().Save();
-        engine::AudioDevice::Close();
+        engine::AudioDevice::Install(nullptr);
         ResetRules();
         engine::Analytics::Reset();
         GameTest::TearDown();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FileText.h"
+#include "engine/services/FileText.h"
 
 #include "LevelArtError.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "DecodedSound.h"
+#include "IAudioDevice.h"
 #include "engine/services/LoadResult.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -23,8 +23,8 @@ public:
     // From the folder "assets" beside the executable.
     static LoadResult<AudioClip> Load(std::string_view path);
     // A path is refused unless it is relative and its pieces are names other than "." and
-    // "..". With the sound device open the file must be a sound the mixer can decode; while
-    // the engine runs silently it only has to be readable.
+    // "..". With the sound device open the file must be a sound the device plays; while the
+    // engine runs silently it only has to be readable.
     static LoadResult<AudioClip> Load(const std::filesystem::path& root, std::string_view path);
 
     const std::string& name() const { return data_->name; }
@@ -32,16 +32,15 @@ public:
 private:
     friend class AudioSource;
     struct Data {
-        ~Data();
         std::string name;
         std::shared_ptr<const std::string> bytes;
-        Mix_Chunk* chunk = nullptr;
-        int chunkGeneration = 0;
+        std::shared_ptr<const DecodedSound> decoded;
+        int decodedGeneration = 0;
     };
     explicit AudioClip(std::shared_ptr<Data> data) : data_(std::move(data)) {}
 
-    // The clip decoded for the open device, or null (logged) when it cannot be decoded.
-    Mix_Chunk* Chunk() const;
+    // The clip decoded for `device`, the open one, or null (logged) when it cannot be decoded.
+    const DecodedSound* Decoded(IAudioDevice& device) const;
 
     std::shared_ptr<Data> data_;
 };

@@ -1,36 +1,37 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-struct _Mix_Music;
+#include "IAudioDevice.h"
 
 namespace engine {
 
-// The sound device, class-wide. It is opened on first use; when it cannot be opened (no
-// sound card, no audio server) one warning is logged and the engine runs silently until
-// Close(). Main thread only.
+// The sound device the engine plays through, class-wide: main() installs the platform's,
+// tests install theirs. It is opened on first use; when none is installed or it cannot be
+// opened, one warning is logged and the engine runs silently until Close() or the next
+// Install(). Main thread only.
 class AudioDevice {
 public:
-    // True when the device is open; opens it on the first call after start or Close().
-    static bool Ready();
-    // Stops every sound and closes the device; the next Ready() tries again. For shutdown
-    // and tests.
+    // Closes the device installed before and puts `device` (null for none) in its place.
+    static void Install(std::shared_ptr<IAudioDevice> device);
+    // The open device, opened on the first call after Install() or Close(); null while the
+    // engine runs silently.
+    static IAudioDevice* Ready();
+    // Stops every sound and closes the device; the next Ready() tries again. For shutdown and
+    // tests.
     static void Close();
-    // Changes each time the device closes: decoded sounds and playing channels of an
-    // earlier generation are no longer valid.
-    static int Generation() { return generation_; }
-
-    // The one streamed music track: `music` replaces (and frees) the current one; `bytes`
-    // are the encoded file it streams from and live as long as it does. Null clears it.
-    static void ReplaceMusic(_Mix_Music* music, std::shared_ptr<const std::string> bytes);
+    // Changes each time the device closes: decoded sounds and playing channels of an earlier
+    // generation are no longer valid.
+    static int Generation();
 
 private:
     enum class State { Closed, Open, Silent };
-    static State state_;
-    static int generation_;
-    static _Mix_Music* music_;
-    static std::shared_ptr<const std::string> musicBytes_;
+    struct Slot {
+        std::shared_ptr<IAudioDevice> device;
+        State state = State::Closed;
+        int generation = 0;
+    };
+    static Slot& Current();
 };
 
 }  // namespace engine

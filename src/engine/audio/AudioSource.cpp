@@ -1,10 +1,6 @@
 #include "AudioSource.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "AudioDevice.h"
@@ -33,23 +29,6 @@ Owners& CurrentOwners() {
     return owners;
 }
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-}
-
-// A channel that plays nothing; when every channel is busy, more are made rather than a
-// sound dropped.
-int FreeChannel() {
-    const int count = Mix_AllocateChannels(-1);
-    for (int channel = 0; channel < count; ++channel) {
-        if (!Mix_Playing(channel)) {
-            return channel;
-        }
-    }
-    Mix_AllocateChannels(count * 2);
-    return count;
-}
-
 }  // namespace
 
 AudioSource::~AudioSource() {
@@ -68,31 +47,21 @@ float AudioSource::effectiveVolume() const {
 void AudioSource::Play() {
     startAt_.reset();
     Stop();
-    if (!clip || !AudioDevice::Ready()) {
+    IAudioDevice* device = AudioDevice::Ready();
+    if (!clip || !device) {
         return;
     }
     if (streamed) {
-        StartStreamed();
+        StartStreamed(*device);
     } else {
-        StartEffect();
+        StartEffect(*device);
     }
 }
 
-void AudioSource::StartStreamed() {
-    const std::shared_ptr<const std::string>& bytes = clip->data_->bytes;
-    Mix_Music* music =
-        Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (!music) {
-        Services::Console().Error("Audio: cannot stream \"" + clip->name() +
-                                  "\": " + Mix_GetError());
-        return;
-    }
-    AudioDevice::ReplaceMusic(music, bytes);
-    Mix_VolumeMusic(MixerVolume(effectiveVolume()));
-    // -1 loops for ever; 1 plays the piece once.
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-        Services::Console().Error("Audio: cannot play \"" + clip->name() + "\": " + Mix_GetError());
-        AudioDevice::ReplaceMusic(nullptr, nullptr);
+void AudioSource::StartStreamed(IAudioDevice& device) {
+    std::string error;
+    if (!device.PlayMusic(clip->data_->bytes, effectiveVolume(), loop, error)) {
+        Services::Console().Error("Audio: cannot stream \"" + clip->name() + "\": " + error);
         return;
     }
     CurrentOwners().music = this;
@@ -100,21 +69,23 @@ void AudioSource::StartStreamed() {
     generation_ = AudioDevice::Generation();
 }
 
-void AudioSource::StartEffect() {
-    Mix_Chunk* chunk = clip->Chunk();
-    if (!chunk) {
+void AudioSource::StartEffect(IAudioDevice& device) {
+    const DecodedSound* sound = clip->Decoded(device);
+    if (!sound) {
         return;
     }
-    const int channel = FreeChannel();
-    // The volume goes first so that no sample is mixed at an earlier sound's volume.
-    Mix_Volume(channel, MixerVolume(effectiveVolume()));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Services::Console().Error("Audio: cannot play \"" + clip->name() + "\": " + Mix_GetError());
+    std::string error;
+    const int channel = device.PlayEffect(*sound, effectiveVolume(), loop, error);
+    if (channel < 0) {
+        Services::Console().Error("Audio: cannot play \"" + clip->name() + "\": " + error);
         return;
     }
     Owners& owners = CurrentOwners();
-    owners.channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)), nullptr);
-    owners.channels[static_cast<std::size_t>(channel)] = this;
+    const auto index = static_cast<std::size_t>(channel);
+    if (owners.channels.size() <= index) {
+        owners.channels.resize(index + 1, nullptr);
+    }
+    owners.channels[index] = this;
     channel_ = channel;
     generation_ = AudioDevice::Generation();
 }
@@ -133,14 +104,15 @@ void AudioSource::Stop() {
     if (generation_ != AudioDevice::Generation()) {
         return;
     }
+    IAudioDevice* device = AudioDevice::Ready();
     Owners& owners = CurrentOwners();
     if (channel_ < 0) {
         if (owners.music == this) {
-            AudioDevice::ReplaceMusic(nullptr, nullptr);
+            device->StopMusic();
             owners.music = nullptr;
         }
     } else if (owners.channels[static_cast<std::size_t>(channel_)] == this) {
-        Mix_HaltChannel(channel_);
+        device->StopChannel(channel_);
         owners.channels[static_cast<std::size_t>(channel_)] = nullptr;
     }
     generation_ = -1;
@@ -150,12 +122,13 @@ bool AudioSource::isPlaying() const {
     if (generation_ != AudioDevice::Generation()) {
         return false;
     }
+    const IAudioDevice* device = AudioDevice::Ready();
     const Owners& owners = CurrentOwners();
     if (channel_ < 0) {
-        return owners.music == this && Mix_PlayingMusic() != 0;
+        return owners.music == this && device->MusicPlaying();
     }
     return owners.channels[static_cast<std::size_t>(channel_)] == this &&
-           Mix_Playing(channel_) != 0;
+           device->ChannelPlaying(channel_);
 }
 
 void AudioSource::Update() {
@@ -172,13 +145,14 @@ void AudioSource::ApplyVolume() const {
     if (generation_ != AudioDevice::Generation()) {
         return;
     }
+    IAudioDevice* device = AudioDevice::Ready();
     const Owners& owners = CurrentOwners();
     if (channel_ < 0) {
         if (owners.music == this) {
-            Mix_VolumeMusic(MixerVolume(effectiveVolume()));
+            device->SetMusicVolume(effectiveVolume());
         }
     } else if (owners.channels[static_cast<std::size_t>(channel_)] == this) {
-        Mix_Volume(channel_, MixerVolume(effectiveVolume()));
+        device->SetChannelVolume(channel_, effectiveVolume());
     }
 }
 

@@ -18,7 +18,7 @@ public:
     std::optional<AudioClip> clip;
     // The mixer group whose volume scales this source's; empty for none.
     std::string outputAudioMixerGroup;
-    // Read when playing starts: SDL_mixer cannot switch looping of a sound under way.
+    // Read when playing starts: a device cannot switch looping of a sound under way.
     bool loop = false;
     // Read when playing starts.
     bool streamed = false;
@@ -48,8 +48,8 @@ private:
     // Gives every sound under way its current effective volume (after a group changed).
     static void ApplyVolumes();
     void ApplyVolume() const;
-    void StartStreamed();
-    void StartEffect();
+    void StartStreamed(IAudioDevice& device);
+    void StartEffect(IAudioDevice& device);
 
     float volume_ = 1.0f;
     std::optional<double> startAt_;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "LocaleLanguage.h"
+#include "engine/services/LocaleLanguage.h"
 
 namespace engine {
 

@@ -3,14 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
 
-#include "FileText.h"
+#include "engine/services/FileText.h"
+#include "engine/services/ResourcePaths.h"
 
 namespace engine {
 namespace {
@@ -49,36 +49,6 @@ RgbaImage CopyPixels(SDL_Surface* surface) {
 
 }  // namespace
 
-bool FileResources::IsResourcePath(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view piece = path.substr(start, end - start);
-        if (piece.empty() || piece == "." || piece == "..") {
-            return false;
-        }
-        if (end == path.size()) {
-            return true;
-        }
-        start = end + 1;
-    }
-}
-
-std::string FileResources::NotAPath(std::string_view kind, std::string_view path) {
-    return std::string(kind) + " resource " + Quoted(path) +
-           " is not a resource path (folders and name, each other than \".\" and \"..\", "
-           "joined by '/')";
-}
-
-std::filesystem::path FileResources::BesideExecutable() {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("assets") : executable.parent_path() / "assets";
-}
-
 FileResources::FileResources(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::filesystem::path FileResources::FileFor(std::string_view path,
@@ -89,8 +59,8 @@ std::filesystem::path FileResources::FileFor(std::string_view path,
 }
 
 LoadResult<std::string> FileResources::LoadText(std::string_view path) const {
-    if (!IsResourcePath(path)) {
-        return LoadResult<std::string>::Failure(NotAPath("text", path));
+    if (!ResourcePaths::IsResourcePath(path)) {
+        return LoadResult<std::string>::Failure(ResourcePaths::NotAPath("text", path));
     }
     std::string lookedFor;
     for (const std::string_view extension : kTextExtensions) {
@@ -106,8 +76,8 @@ LoadResult<std::string> FileResources::LoadText(std::string_view path) const {
 }
 
 LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {
-    if (!IsResourcePath(path)) {
-        return LoadResult<RgbaImage>::Failure(NotAPath("image", path));
+    if (!ResourcePaths::IsResourcePath(path)) {
+        return LoadResult<RgbaImage>::Failure(ResourcePaths::NotAPath("image", path));
     }
     const std::filesystem::path file = FileFor(path, kImageExtension);
     std::error_code error;

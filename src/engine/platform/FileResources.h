@@ -11,21 +11,12 @@ namespace engine {
 
 // Resources as files under a root folder: the text resource "a/b" is the first of
 // "<root>/a/b.txt" and "<root>/a/b.tsv" that exists, the image "a/b" is "<root>/a/b.png"
-// (read as PNG only). Names are case-sensitive. A path is refused unless it is relative and
-// its pieces are names other than "." and "..", so content text cannot reach files outside
-// the root.
+// (read as PNG only). Names are case-sensitive. A path is refused unless
+// `ResourcePaths::IsResourcePath` accepts it.
 class FileResources final : public IResources {
 public:
     static constexpr std::array<std::string_view, 2> kTextExtensions = {".txt", ".tsv"};
     static constexpr std::string_view kImageExtension = ".png";
-
-    // The folder "assets" beside the running executable.
-    static std::filesystem::path BesideExecutable();
-
-    // Whether a resource path stays inside the root: relative, pieces other than "." and "..".
-    static bool IsResourcePath(std::string_view path);
-    // The error text for a refused path; kind is "text", "image" and so on.
-    static std::string NotAPath(std::string_view kind, std::string_view path);
 
     explicit FileResources(std::filesystem::path root);
 

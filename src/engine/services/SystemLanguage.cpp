@@ -3,7 +3,7 @@
 namespace engine {
 
 std::string_view SystemLanguageName(SystemLanguage language) {
-    for (const auto& [name, member] : Skein::EnumInfo<SystemLanguage>::kMembers) {
+    for (const auto& [name, member] : kSystemLanguageNames) {
         if (member == language) {
             return name;
         }

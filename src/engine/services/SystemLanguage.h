@@ -5,8 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "skeinworks/client/data/ValueTraits.h"
-
 namespace engine {
 
 // The player's language as the system reports it. The names are part of what the game
@@ -59,59 +57,56 @@ enum class SystemLanguage : std::int32_t {
     Vietnamese,
 };
 
+// Every language with its name, as written above, in declaration order.
+inline constexpr std::array<std::pair<std::string_view, SystemLanguage>, 44> kSystemLanguageNames =
+    {{
+        {"Unknown", SystemLanguage::Unknown},
+        {"Afrikaans", SystemLanguage::Afrikaans},
+        {"Arabic", SystemLanguage::Arabic},
+        {"Basque", SystemLanguage::Basque},
+        {"Belarusian", SystemLanguage::Belarusian},
+        {"Bulgarian", SystemLanguage::Bulgarian},
+        {"Catalan", SystemLanguage::Catalan},
+        {"Chinese", SystemLanguage::Chinese},
+        {"ChineseSimplified", SystemLanguage::ChineseSimplified},
+        {"ChineseTraditional", SystemLanguage::ChineseTraditional},
+        {"Czech", SystemLanguage::Czech},
+        {"Danish", SystemLanguage::Danish},
+        {"Dutch", SystemLanguage::Dutch},
+        {"English", SystemLanguage::English},
+        {"Estonian", SystemLanguage::Estonian},
+        {"Faroese", SystemLanguage::Faroese},
+        {"Finnish", SystemLanguage::Finnish},
+        {"French", SystemLanguage::French},
+        {"German", SystemLanguage::German},
+        {"Greek", SystemLanguage::Greek},
+        {"Hebrew", SystemLanguage::Hebrew},
+        {"Hindi", SystemLanguage::Hindi},
+        {"Hungarian", SystemLanguage::Hungarian},
+        {"Icelandic", SystemLanguage::Icelandic},
+        {"Indonesian", SystemLanguage::Indonesian},
+        {"Italian", SystemLanguage::Italian},
+        {"Japanese", SystemLanguage::Japanese},
+        {"Korean", SystemLanguage::Korean},
+        {"Latvian", SystemLanguage::Latvian},
+        {"Lithuanian", SystemLanguage::Lithuanian},
+        {"Norwegian", SystemLanguage::Norwegian},
+        {"Polish", SystemLanguage::Polish},
+        {"Portuguese", SystemLanguage::Portuguese},
+        {"Romanian", SystemLanguage::Romanian},
+        {"Russian", SystemLanguage::Russian},
+        {"SerboCroatian", SystemLanguage::SerboCroatian},
+        {"Slovak", SystemLanguage::Slovak},
+        {"Slovenian", SystemLanguage::Slovenian},
+        {"Spanish", SystemLanguage::Spanish},
+        {"Swedish", SystemLanguage::Swedish},
+        {"Thai", SystemLanguage::Thai},
+        {"Turkish", SystemLanguage::Turkish},
+        {"Ukrainian", SystemLanguage::Ukrainian},
+        {"Vietnamese", SystemLanguage::Vietnamese},
+    }};
+
 // The member's name, as written above.
 std::string_view SystemLanguageName(SystemLanguage language);
 
 }  // namespace engine
-
-template <>
-struct Skein::EnumInfo<engine::SystemLanguage> {
-    using L = engine::SystemLanguage;
-    static constexpr std::string_view kName = "SystemLanguage";
-    static constexpr std::array kMembers = {
-        std::pair{"Unknown", L::Unknown},
-        std::pair{"Afrikaans", L::Afrikaans},
-        std::pair{"Arabic", L::Arabic},
-        std::pair{"Basque", L::Basque},
-        std::pair{"Belarusian", L::Belarusian},
-        std::pair{"Bulgarian", L::Bulgarian},
-        std::pair{"Catalan", L::Catalan},
-        std::pair{"Chinese", L::Chinese},
-        std::pair{"ChineseSimplified", L::ChineseSimplified},
-        std::pair{"ChineseTraditional", L::ChineseTraditional},
-        std::pair{"Czech", L::Czech},
-        std::pair{"Danish", L::Danish},
-        std::pair{"Dutch", L::Dutch},
-        std::pair{"English", L::English},
-        std::pair{"Estonian", L::Estonian},
-        std::pair{"Faroese", L::Faroese},
-        std::pair{"Finnish", L::Finnish},
-        std::pair{"French", L::French},
-        std::pair{"German", L::German},
-        std::pair{"Greek", L::Greek},
-        std::pair{"Hebrew", L::Hebrew},
-        std::pair{"Hindi", L::Hindi},
-        std::pair{"Hungarian", L::Hungarian},
-        std::pair{"Icelandic", L::Icelandic},
-        std::pair{"Indonesian", L::Indonesian},
-        std::pair{"Italian", L::Italian},
-        std::pair{"Japanese", L::Japanese},
-        std::pair{"Korean", L::Korean},
-        std::pair{"Latvian", L::Latvian},
-        std::pair{"Lithuanian", L::Lithuanian},
-        std::pair{"Norwegian", L::Norwegian},
-        std::pair{"Polish", L::Polish},
-        std::pair{"Portuguese", L::Portuguese},
-        std::pair{"Romanian", L::Romanian},
-        std::pair{"Russian", L::Russian},
-        std::pair{"SerboCroatian", L::SerboCroatian},
-        std::pair{"Slovak", L::Slovak},
-        std::pair{"Slovenian", L::Slovenian},
-        std::pair{"Spanish", L::Spanish},
-        std::pair{"Swedish", L::Swedish},
-        std::pair{"Thai", L::Thai},
-        std::pair{"Turkish", L::Turkish},
-        std::pair{"Ukrainian", L::Ukrainian},
-        std::pair{"Vietnamese", L::Vietnamese},
-    };
-};

@@ -13,43 +13,37 @@
 #include <string_view>
 
 #include "EngineTestSupport.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/services/MemoryConsole.h"
 #include "engine/services/Services.h"
 
 namespace engine::Testing {
 
 // A fresh engine on a manual clock, a memory console, a temporary resource root and the
-// dummy sound driver, so no test makes a sound or depends on a sound card. The device is
-// closed and the mixer reset afterwards.
+// silent device `device`, so no test makes a sound or depends on a sound card. A fixture
+// for another device installs it over this one in its SetUp. No device is installed and the
+// mixer is reset afterwards.
 class AudioTest : public EngineTest {
 protected:
     static constexpr int kToneFrames = 1100;  // 50 ms at 22050 Hz
 
     void SetUp() override {
-        if (const char* driver = getenv("SDL_AUDIODRIVER")) {
-            savedDriver_ = driver;
-        }
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        AudioDevice::Close();
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tintwave-audio-XXXXXX").string();
         root = mkdtemp(pattern.data());
         EngineTest::SetUp();
         Services::SetConsole(console);
+        AudioDevice::Install(device);
     }
 
     void TearDown() override {
         EngineTest::TearDown();
-        AudioDevice::Close();
+        AudioDevice::Install(nullptr);
         AudioMixer::Reset();
         Services::Reset();
-        if (savedDriver_) {
-            setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
@@ -59,6 +53,18 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // The clip "tone", a ToneWav() file written to the root; nothing (a failed test) when it
+    // does not load.
+    std::optional<AudioClip> LoadTone() const {
+        WriteFile("tone.wav", ToneWav());
+        LoadResult<AudioClip> loaded = AudioClip::Load(root, "tone");
+        if (!loaded) {
+            ADD_FAILURE() << loaded.Error();
+            return std::nullopt;
+        }
+        return std::move(loaded).Value();
     }
 
     // A 16-bit mono PCM WAV file of a 440 Hz tone.
@@ -92,9 +98,7 @@ protected:
 
     std::filesystem::path root;
     std::shared_ptr<MemoryConsole> console = std::make_shared<MemoryConsole>();
-
-private:
-    std::optional<std::string> savedDriver_;
+    std::shared_ptr<NullAudioDevice> device = std::make_shared<NullAudioDevice>();
 };
 
 }  // namespace engine::Testing

@@ -2,7 +2,7 @@
 
 #include "PlatformTestFolder.h"
 #include "engine/platform/DesktopApplication.h"
-#include "engine/platform/LocaleLanguage.h"
+#include "engine/services/LocaleLanguage.h"
 
 namespace engine {
 namespace {

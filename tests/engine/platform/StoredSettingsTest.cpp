@@ -131,6 +131,16 @@ TYPED_TEST(StoredSettingsContractTest, DeletesRemoveOneKeyOrAll) {
     EXPECT_EQ(store->GetInt("scoreHigh", 0), 5);
 }
 
+// A number the store cannot give as an int, kept as text, reads as the default int.
+TYPED_TEST(StoredSettingsContractTest, ANumberTextBeyondTheIntRangeReadsAsTheDefault) {
+    const auto store = this->MakeStore();
+    for (const char* text : {"2147483648", "-2147483649", "9223372036854775807"}) {
+        store->SetString("scoreHigh", text);
+        EXPECT_EQ(store->GetInt("scoreHigh", 7), 7) << text;
+        EXPECT_EQ(store->GetString("scoreHigh", ""), text);
+    }
+}
+
 // ---- the SQLite store on disk ---------------------------------------------------------------
 
 class SqliteStoredSettingsTest : public PlatformTestFolder {
@@ -162,6 +172,25 @@ TEST_F(SqliteStoredSettingsTest, SavedValuesAreReadBackAfterARestart) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// Integers another program (or an older game) wrote: those beyond the int range are not cut
+// down to an int but read as the default; the range's own ends read exactly.
+TEST_F(SqliteStoredSettingsTest, AnIntegerBeyondTheIntRangeReadsAsTheDefault) {
+    SqliteStoredSettings(DatabaseFile()).Save();
+    RunSql(DatabaseFile(),
+           "INSERT INTO settings (key, value) VALUES ('max', 2147483647), ('min', -2147483648), "
+           "('above', 2147483648), ('below', -2147483649), ('wraps', 4294967297), "
+           "('highest', 9223372036854775807), ('lowest', -9223372036854775808), ('real', 1.0)");
+    const SqliteStoredSettings store(DatabaseFile());
+    const std::pair<const char*, int> cases[] = {
+        {"max", INT_MAX}, {"min", INT_MIN}, {"above", -1},  {"below", -1},
+        {"wraps", -1},    {"highest", -1},  {"lowest", -1}, {"real", -1},
+    };
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(store.GetInt(key, -1), expected) << key;
+    }
+    EXPECT_TRUE(Console().Lines().empty());
 }
 
 TEST_F(SqliteStoredSettingsTest, ClosingTheStoreSavesWritesNotYetSaved) {

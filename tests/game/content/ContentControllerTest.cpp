@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/content/ContentController.h"
 #include "game/content/LBDataPaths.h"
+#include "game/model/SystemLanguageInfo.h"
 
 namespace {
 

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
-
-#include <unistd.h>
 
 #include "RulesTestSupport.h"
 #include "engine/core/Time.h"
-#include "engine/platform/SqliteStoredSettings.h"
+#include "engine/services/MemoryStoredSettings.h"
 #include "game/model/Highlight.h"
 #include "game/model/LevelDataPaths.h"
 
@@ -115,11 +112,9 @@ TEST_F(Progress, EachCorrectGuessIsAppended) {
 }
 
 TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
-    // The real stored settings in a file of our own, closed and opened again as a restart.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("tintwave-progress-" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(file);
-    engine::Services::SetStoredSettings(std::make_shared<engine::SqliteStoredSettings>(file));
+    // One store of settings outlives the run, as the settings file does.
+    const auto kept = std::make_shared<engine::MemoryStoredSettings>();
+    engine::Services::SetStoredSettings(kept);
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS, "");
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS_ID, "");
     const std::vector<std::string> picture = {"rrgg", "rrgg", "bbbb"};
@@ -146,7 +141,7 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
     Skein::DataStore::Instance().Clear();
     BoardController::ResetForTests();
     engine::Services::SetStoredSettings(nullptr);
-    engine::Services::SetStoredSettings(std::make_shared<engine::SqliteStoredSettings>(file));
+    engine::Services::SetStoredSettings(kept);
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS, "");
     StoredVariable::Register(LevelDataPaths::LEVEL_PROGRESS_ID, "");
     EXPECT_EQ(Skein::DataStore::Instance().Get<int>(LevelDataPaths::LEVEL_PROGRESS_ID), 1);
@@ -168,9 +163,6 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
     EXPECT_EQ(after, expected);
     EXPECT_EQ(BoardController::clickedSpots, (std::vector<std::int32_t>{0, 0, 2, 3}));
     engine::Services::SetStoredSettings(settings);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::remove(file.string() + suffix);
-    }
 }
 
 TEST_F(Progress, DamagedProgressIsDiscardedOrCleanedWithAWarning) {

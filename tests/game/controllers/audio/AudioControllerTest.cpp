@@ -19,18 +19,16 @@ namespace {
 
 using engine::AudioSource;
 
-// A controller over a table of the tone clip, made the way a scene makes it: the table is
-// set before the component is created.
+// A controller over a table of the tone clip, made the way a scene makes it (the table is
+// set before the component is created), playing on the engine's silent device.
 class AudioControllerTest : public engine::Testing::AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
         engine::Analytics::SetClient(client);
         Skein::DataStore::Instance().Clear();
-        WriteFile("tone.wav", ToneWav());
-        auto loaded = engine::AudioClip::Load(root, "tone");
-        ASSERT_TRUE(loaded) << loaded.Error();
-        tone = std::move(loaded).Value();
+        tone = LoadTone();
+        ASSERT_TRUE(tone);
     }
     void TearDown() override {
         engine::Analytics::Reset();
@@ -139,6 +137,39 @@ TEST_F(AudioControllerTest, AMissingSoundIsReportedAndIgnored) {
     engine::World::Instance().DestroyImmediate(controller->sounds[0].source.get());
     controller->Play("win", 0);
     EXPECT_EQ(Warnings().back(), "Sound: win not found!");
+}
+
+// What the sound device is asked, on the silent one: each sound on a channel of its own at
+// its volume times the effects group's, the music volume setter reaching the playing music,
+// and a switch of music reusing the channel the first piece let go.
+TEST_F(AudioControllerTest, PlaysSwitchesAndSetsVolumesOnTheDevice) {
+    AudioController* controller =
+        MakeController({Entry("music_home", 0.4f), Entry("music_game", 0.4f), Entry("win", 0.3f)});
+    engine::AudioMixer::SetVolume(engine::AudioMixer::kEffectsGroup, 0.5f);
+
+    controller->Play("music_home", 1);
+    controller->Play("win", 0);
+    const auto& channels = device->Channels();
+    ASSERT_EQ(channels.size(), 2u);
+    EXPECT_TRUE(channels[0].playing && channels[0].loop);
+    EXPECT_TRUE(channels[1].playing && !channels[1].loop);
+    EXPECT_FLOAT_EQ(channels[0].volume, 0.5f) << "Play sets full volume, times the group's";
+    EXPECT_FLOAT_EQ(channels[1].volume, 0.5f);
+
+    controller->SetMusicVolume(50);
+    EXPECT_FLOAT_EQ(channels[0].volume, 0.25f);
+    EXPECT_FLOAT_EQ(channels[1].volume, 0.5f) << "the effects keep theirs";
+    engine::AudioMixer::SetVolume(engine::AudioMixer::kEffectsGroup, 1.0f);
+    EXPECT_FLOAT_EQ(channels[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(channels[1].volume, 1.0f);
+
+    controller->Stop("music_home");
+    controller->Play("music_game", 1);
+    ASSERT_EQ(channels.size(), 2u) << "the channel music_home let go plays music_game";
+    EXPECT_TRUE(channels[0].playing && channels[0].loop);
+    EXPECT_EQ(controller->GetCurrentPlayingIndex("music_home"), 0);
+    EXPECT_EQ(controller->GetCurrentPlayingIndex("music_game"), 1);
+    EXPECT_EQ(controller->GetCurrentPlayingIndex("win"), 1);
 }
 
 TEST_F(AudioControllerTest, SwitchesWriteTheFlagsAndReportEveryCall) {

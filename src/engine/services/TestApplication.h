@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "IApplication.h"
 #include "UrlOpener.h"
 #include "engine/services/IApplication.h"
 

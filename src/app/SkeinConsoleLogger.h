@@ -2,11 +2,9 @@
 
 #include "skeinworks/client/data/ISkeinLogger.h"
 
-namespace engine {
-
-// The framework's logger on the engine's console: install it as
+// The framework's logger on the engine's console: the game installs it as
 // `Skein::Platform::Instance().logger`. Each message goes to the console installed in
-// `Services` at the time it is written.
+// `engine::Services` at the time it is written.
 class SkeinConsoleLogger final : public Skein::ISkeinLogger {
 public:
     void Log(std::string_view message) override;
@@ -14,5 +12,3 @@ public:
     void Warning(std::string_view message) override;
     void Exception(std::exception_ptr exception) override;
 };
-
-}  // namespace engine

@@ -7,21 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "AudioTestSupport.h"
+#include "SdlAudioTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 
 namespace engine::Testing {
 namespace {
 
-class AudioSourceTest : public AudioTest {
+class AudioSourceTest : public SdlAudioTest {
 protected:
     void SetUp() override {
-        AudioTest::SetUp();
-        WriteFile("tone.wav", ToneWav());
-        LoadResult<AudioClip> loaded = AudioClip::Load(root, "tone");
-        ASSERT_TRUE(loaded) << loaded.Error();
-        tone = std::move(loaded).Value();
+        SdlAudioTest::SetUp();
+        tone = LoadTone();
+        ASSERT_TRUE(tone);
     }
 
     AudioSource* MakeSource(bool streamed = false) {

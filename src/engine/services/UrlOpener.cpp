@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "engine/services/Services.h"
+#include "Services.h"
 
 extern char** environ;
 

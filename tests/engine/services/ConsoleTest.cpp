@@ -3,15 +3,12 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PlatformTestFolder.h"
-#include "engine/platform/SkeinConsoleLogger.h"
 #include "engine/services/SystemConsole.h"
 #include "engine/services/UserFiles.h"
-#include "skeinworks/client/data/Platform.h"
 
 namespace engine {
 namespace {
@@ -108,24 +105,6 @@ TEST_F(SystemConsoleTest, WhenTheLogFileCannotBeOpenedStderrLoggingGoesOn) {
     EXPECT_NE(stderrText.find("warning: Console: cannot open the log file"), std::string::npos)
         << stderrText;
     EXPECT_TRUE(EndsWith(stderrText, "error: Failed to load level data.\n")) << stderrText;
-}
-
-TEST_F(SystemConsoleTest, FrameworkMessagesReachTheInstalledConsoleAtTheirLevel) {
-    const std::shared_ptr<Skein::ISkeinLogger> previous = Skein::Platform::Instance().logger;
-    Skein::Platform::Instance().logger = std::make_shared<SkeinConsoleLogger>();
-    Skein::ISkeinLogger& logger = *Skein::Platform::Instance().logger;
-    logger.Log("log");
-    logger.Warning("warning");
-    logger.Error("error");
-    logger.Exception(std::make_exception_ptr(std::logic_error("thrown")));
-    Skein::Platform::Instance().logger = previous;
-
-    EXPECT_EQ(Console().Lines(), (std::vector<MemoryConsole::Line>{
-                                     {LogLevel::Info, "log"},
-                                     {LogLevel::Warning, "warning"},
-                                     {LogLevel::Error, "error"},
-                                     {LogLevel::Exception, "thrown"},
-                                 }));
 }
 
 }  // namespace

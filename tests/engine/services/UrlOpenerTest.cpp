@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlatformTestFolder.h"
-#include "engine/platform/UrlOpener.h"
+#include "engine/services/UrlOpener.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/services/SystemLanguage.h"
+#include "SystemLanguage.h"
 
 namespace engine {
 

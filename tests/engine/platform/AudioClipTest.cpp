@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "AudioTestSupport.h"
+#include "SdlAudioTest.h"
 
 namespace engine::Testing {
 namespace {
 
 using ::testing::HasSubstr;
 
-using AudioClipTest = AudioTest;
+using AudioClipTest = SdlAudioTest;
 
 TEST_F(AudioClipTest, LoadsAWavByPathWithoutExtension) {
     WriteFile("Sounds/win.wav", ToneWav());

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/platform/LocaleLanguage.h"
+#include "engine/services/LocaleLanguage.h"
 
 namespace engine {
 namespace {
