@@ -1,11 +1,15 @@
 #include "GameApplication.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "SkeinConsoleLogger.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -30,17 +34,46 @@
 #include "scenes/GameScenes.h"
 #include "skeinworks/client/data/Platform.h"
 
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Where there is no display, SDL falls back to its offscreen driver and the game would run
+// unseen: it needs a display, or a video driver asked for by name (the offscreen one for a
+// run without a display).
+bool HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+}
+
+int FailToStart(const std::string& error) {
+    engine::Services::Console().Error(error);
+    engine::Services::Reset();
+    return 1;
+}
+
+void SleepFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
 int GameApplication::Run(const Options& options) {
     engine::Services::SetConsole(
         std::make_shared<engine::SystemConsole>(engine::UserFiles::LogFile()));
     Skein::Platform::Instance().logger = std::make_shared<SkeinConsoleLogger>();
 
+    if (!HasDisplay()) {
+        return FailToStart(
+            "No display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+            "(SDL_VIDEODRIVER=offscreen runs it without one)");
+    }
     std::string error;
     auto window = engine::SdlWindow::Open({.hidden = options.hiddenWindow}, error);
     if (!window) {
-        engine::Services::Console().Error(error);
-        engine::Services::Reset();
-        return 1;
+        return FailToStart(error);
     }
     engine::Services::SetStoredSettings(
         std::make_shared<engine::SqliteStoredSettings>(engine::UserFiles::SettingsDatabase()));
@@ -73,9 +106,12 @@ int GameApplication::Run(const Options& options) {
     engine::SceneManager::SetBuildList(GameScenes::BuildList());
     engine::SceneManager::LoadScene(0);
 
+    engine::FramePacer pacer(std::make_shared<engine::SteadyClock>(), SleepFor,
+                             window->RefreshRate());
     while (!window->CloseRequested() && !application->QuitRequested() &&
            (options.maxFrames == 0 || engine::Time::frameCount() < options.maxFrames)) {
         engine.Frame();
+        pacer.Pace();
     }
 
     // Every object goes while the services it may use on the way out are still there.

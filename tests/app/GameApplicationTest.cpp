@@ -3,27 +3,78 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "engine/services/UserFiles.h"
 
 namespace {
 
+// Sets (or, with no value, removes) environment variables for one test and puts back what
+// was there before.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            Apply(it->first, it->second);
+        }
+    }
+
+    void Set(const std::string& name, std::optional<std::string> value) {
+        const char* previous = std::getenv(name.c_str());
+        saved_.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+        Apply(name, value);
+    }
+
+private:
+    static void Apply(const std::string& name, const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 // Runs the real game, window and frame loop included, without a display: SDL's offscreen
-// video driver, and the player's folders in a temporary place.
+// video driver asked for by name, and the player's folders in a temporary place.
 class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ =
             std::filesystem::temp_directory_path() / ("tintwave-app-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
-        ::setenv("XDG_STATE_HOME", (folder_ / "state").c_str(), 1);
+        environment.Set("DISPLAY", std::nullopt);
+        environment.Set("WAYLAND_DISPLAY", std::nullopt);
+        environment.Set("SDL_VIDEODRIVER", "offscreen");
+        environment.Set("SDL_AUDIODRIVER", "dummy");
+        environment.Set("XDG_DATA_HOME", (folder_ / "data").string());
+        environment.Set("XDG_STATE_HOME", (folder_ / "state").string());
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // The lines the run logged at the error level or above.
+    static std::vector<std::string> LoggedErrors() {
+        std::vector<std::string> errors;
+        std::ifstream log(engine::UserFiles::LogFile());
+        for (std::string line; std::getline(log, line);) {
+            if (line.find(" error: ") != std::string::npos ||
+                line.find(" exception: ") != std::string::npos) {
+                errors.push_back(line);
+            }
+        }
+        return errors;
+    }
+
+    ScopedEnvironment environment;
 
 private:
     std::filesystem::path folder_;
@@ -35,12 +86,18 @@ TEST_F(GameRun, TheMainLoopRunsAFewFramesAndEndsCleanly) {
         << "the stored settings were opened in the player's folder";
 
     // A clean start logs no error: every resource it needs (content, pictures, sounds) loads.
-    std::ifstream log(engine::UserFiles::LogFile());
-    ASSERT_TRUE(log) << "the log file was written";
-    for (std::string line; std::getline(log, line);) {
-        EXPECT_EQ(line.find(" error: "), std::string::npos) << line;
-        EXPECT_EQ(line.find(" exception: "), std::string::npos) << line;
-    }
+    ASSERT_TRUE(std::filesystem::exists(engine::UserFiles::LogFile())) << "the log was written";
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+}
+
+TEST_F(GameRun, WithoutADisplayNorADriverAskedForItSaysSoAndEnds) {
+    environment.Set("SDL_VIDEODRIVER", std::nullopt);
+    EXPECT_EQ(GameApplication::Run({.maxFrames = 2, .hiddenWindow = true}), 1);
+    const std::vector<std::string> errors = LoggedErrors();
+    ASSERT_EQ(errors.size(), 1u) << "one line says why";
+    EXPECT_NE(errors.front().find("No display"), std::string::npos) << errors.front();
+    EXPECT_FALSE(std::filesystem::exists(engine::UserFiles::SettingsDatabase()))
+        << "nothing of the player's was opened";
 }
 
 }  // namespace

@@ -68,4 +68,13 @@ void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
 }  // namespace engine

@@ -34,6 +34,8 @@ public:
     // Shows the frame drawn so far. The context stays current on this thread for the
     // window's life, for the render device that draws the frames.
     void Present();
+    // The refresh rate of the display the window is on, in hertz; 0 when SDL does not know it.
+    int RefreshRate() const;
 
 private:
     SdlWindow(SDL_Window* window, void* context);
