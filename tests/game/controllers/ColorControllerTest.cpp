@@ -52,19 +52,15 @@ protected:
             kFive.begin(), kFive.begin() + static_cast<std::ptrdiff_t>(size)));
     }
     void MarkHintsStale() {
-        for (auto& row : *Vars::SpotStates()) {
-            for (auto& state : row) {
-                state->currentColorNeighbors = kStale;
-            }
+        for (SpotState& state : *Vars::SpotStates()) {
+            state.currentColorNeighbors = kStale;
         }
         stores = 0;
     }
     bool AnyStale() {
-        for (const auto& row : *Vars::SpotStates()) {
-            for (const auto& state : row) {
-                if (state->currentColorNeighbors == kStale) {
-                    return true;
-                }
+        for (const SpotState& state : *Vars::SpotStates()) {
+            if (state.currentColorNeighbors == kStale) {
+                return true;
             }
         }
         return false;

@@ -68,11 +68,9 @@ TEST_F(Hints, BoardsOneSpotWideOrHighCountNothing) {
         Build(rows);
         UncoverAll();
         BoardController::ShowHintsForColor(Rules::Palette().at('r'));
-        for (const auto& row : *Vars::SpotStates()) {
-            for (const auto& state : row) {
-                EXPECT_EQ(state->currentColorNeighbors + state->otherColoredNeighbors, 0);
-                EXPECT_EQ(state->hint, HintType::None);
-            }
+        for (const SpotState& state : *Vars::SpotStates()) {
+            EXPECT_EQ(state.currentColorNeighbors + state.otherColoredNeighbors, 0);
+            EXPECT_EQ(state.hint, HintType::None);
         }
     }
 }
@@ -135,10 +133,8 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
     Frame();
     ASSERT_FALSE(BoardController::processingFrames);
     std::vector<double> before;
-    for (const auto& row : *Vars::SpotStates()) {
-        for (const auto& state : row) {
-            before.push_back(state->showColor ? state->showColorTime : -1);
-        }
+    for (const SpotState& state : *Vars::SpotStates()) {
+        before.push_back(state.showColor ? state.showColorTime : -1);
     }
 
     // A restart: a new run over the same settings file.
@@ -155,10 +151,8 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
     BoardController::RestoreClickedSpots();
     Frame();
     std::vector<double> after;
-    for (const auto& row : *Vars::SpotStates()) {
-        for (const auto& state : row) {
-            after.push_back(state->showColor ? state->showColorTime : -1);
-        }
+    for (const SpotState& state : *Vars::SpotStates()) {
+        after.push_back(state.showColor ? state.showColorTime : -1);
     }
     // Both replayed reveals start at game time 0 of the new run.
     std::vector<double> expected = before;
@@ -193,10 +187,10 @@ TEST_F(Progress, DamagedProgressIsDiscardedOrCleanedWithAWarning) {
 TEST_F(Progress, StartHighlightsCircleTheStartSpotInReadingOrder) {
     Build({"rgg", ".gg"});
     auto grid = Vars::SpotStates();
-    BoardController::SetCorrect(*Vars::Board()->spots[0][0], 0, *Vars::Board(), *grid);
+    BoardController::SetCorrect(Vars::Board()->At(0, 0), 0, *Vars::Board(), *grid);
     Frame(0.5);
     const double t = Vars::GameCurrentTime();
-    BoardController::SelectSpot(Vars::Board()->spots[0][0]);
+    BoardController::SelectSpot(Vars::Board()->At(0, 0));
     const auto highlights =
         Skein::DataStore::Instance().Get<std::shared_ptr<std::vector<Highlight>>>(
             "game.highlights");
@@ -216,15 +210,13 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
     std::mt19937 random(2026);
     // Guesses the right colour for the first uncovered grey spot; false when none is left.
     const auto guessNext = [this]() {
-        for (const auto& spots : Vars::Board()->spots) {
-            for (const auto& spot : spots) {
-                const SpotState& state = State(spot->row, spot->col);
-                if (!spot->isEmpty && state.isRevealed && !state.showColor) {
-                    Vars::SetColorSelected(spot->color);
-                    BoardController::ShowHintsForColor(spot->color);
-                    BoardController::GuessSpot(spot->row, spot->col);
-                    return true;
-                }
+        for (const SpotData& spot : Vars::Board()->spots) {
+            const SpotState& state = State(spot.row, spot.col);
+            if (!spot.isEmpty && state.isRevealed && !state.showColor) {
+                Vars::SetColorSelected(spot.color);
+                BoardController::ShowHintsForColor(spot.color);
+                BoardController::GuessSpot(spot.row, spot.col);
+                return true;
             }
         }
         return false;
@@ -265,26 +257,20 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
             Frame(0.02);
 
             std::vector<int> looped;
-            for (const auto& states : *Vars::SpotStates()) {
-                for (const auto& s : states) {
-                    looped.insert(looped.end(), {s->currentColorNeighbors, s->otherColoredNeighbors,
-                                                 static_cast<int>(s->hint)});
-                }
+            for (const SpotState& s : *Vars::SpotStates()) {
+                looped.insert(looped.end(), {s.currentColorNeighbors, s.otherColoredNeighbors,
+                                             static_cast<int>(s.hint)});
             }
             bool complete = true;
-            for (const auto& spots : Vars::Board()->spots) {
-                for (const auto& spot : spots) {
-                    complete = complete && (spot->isEmpty || BoardController::IsCorrect(*spot));
-                }
+            for (const SpotData& spot : Vars::Board()->spots) {
+                complete = complete && (spot.isEmpty || BoardController::IsCorrect(spot));
             }
             ASSERT_EQ(BoardController::GetIsComplete(), complete) << round << "/" << step;
             BoardController::ShowHintsForColor(Vars::colorSelected());
             std::vector<int> full;
-            for (const auto& states : *Vars::SpotStates()) {
-                for (const auto& s : states) {
-                    full.insert(full.end(), {s->currentColorNeighbors, s->otherColoredNeighbors,
-                                             static_cast<int>(s->hint)});
-                }
+            for (const SpotState& s : *Vars::SpotStates()) {
+                full.insert(full.end(), {s.currentColorNeighbors, s.otherColoredNeighbors,
+                                         static_cast<int>(s.hint)});
             }
             ASSERT_EQ(looped, full) << round << "/" << step;
         }

@@ -57,37 +57,27 @@ protected:
     }
 
     void Build(const std::vector<std::string>& rows) {
-        auto board = std::make_shared<BoardState>();
-        board->spots.clear();
-        auto grid = std::make_shared<SpotStateGrid>();
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            board->spots.emplace_back();
-            grid->emplace_back();
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                auto spot = std::make_shared<SpotData>();
-                spot->row = static_cast<std::int32_t>(r);
-                spot->col = static_cast<std::int32_t>(c);
-                spot->color = Palette().at(rows[r][c]);
-                spot->isEmpty = rows[r][c] == '.';
-                board->spots.back().push_back(spot);
-                grid->back().push_back(std::make_shared<SpotState>());
+        const auto height = static_cast<std::int32_t>(rows.size());
+        const auto width = static_cast<std::int32_t>(rows.empty() ? 0 : rows[0].size());
+        std::vector<SpotData> spots;
+        for (std::int32_t r = 0; r < height; ++r) {
+            for (std::int32_t c = 0; c < width; ++c) {
+                const char symbol = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                spots.push_back({symbol == '.', Palette().at(symbol), r, c});
             }
         }
-        Vars::SetBoard(board);
-        Vars::SetSpotStates(grid);
+        Vars::SetBoard(
+            std::make_shared<BoardState>(Grid<SpotData>(width, height, std::move(spots))));
+        Vars::SetSpotStates(std::make_shared<SpotStateGrid>(width, height));
     }
     // Uncovers every spot, as if the whole board had been opened around the guesses.
     void UncoverAll() {
-        for (auto& row : *Vars::SpotStates()) {
-            for (auto& state : row) {
-                state->isRevealed = true;
-            }
+        for (SpotState& state : *Vars::SpotStates()) {
+            state.isRevealed = true;
         }
     }
     void Select(char symbol) { Vars::SetColorSelected(Palette().at(symbol)); }
-    SpotState& State(int row, int col) {
-        return *(*Vars::SpotStates())[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
+    SpotState& State(int row, int col) { return Vars::SpotStates()->At(row, col); }
 
     std::shared_ptr<engine::TestAnalyticsClient> analytics =
         std::make_shared<engine::TestAnalyticsClient>();

@@ -9,17 +9,13 @@ namespace {
 
 // A board of `rows` rows of `cols` spots, each knowing its own position.
 BoardState MakeBoard(int rows, int cols) {
-    BoardState board;
-    board.spots.assign(rows, {});
+    std::vector<SpotData> spots;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            auto spot = std::make_shared<SpotData>();
-            spot->row = r;
-            spot->col = c;
-            board.spots[r].push_back(spot);
+            spots.push_back({false, {}, r, c});
         }
     }
-    return board;
+    return BoardState(Grid<SpotData>(cols, rows, std::move(spots)));
 }
 
 SpotData SpotAt(int row, int col) {
@@ -40,8 +36,7 @@ TEST(BoardState, WidthIsTheLengthOfTheFirstRowAndHeightTheNumberOfRows) {
     EXPECT_EQ(MakeBoard(2, 5).Width(), 5);
     EXPECT_EQ(MakeBoard(2, 5).Height(), 2);
 
-    BoardState noRows;
-    noRows.spots.clear();
+    const BoardState noRows(Grid<SpotData>(0, 0));
     EXPECT_EQ(noRows.Width(), 0) << "a board without rows has no first row to measure";
     EXPECT_EQ(noRows.Height(), 0);
 }
@@ -51,7 +46,7 @@ TEST(BoardState, GetInBoundNeighborsClipsTheThreeByThreeBlockToTheBoard) {
         const char* name;
         int rows, cols;
         int row, col;
-        BoardState::NeighborBlock block;
+        NeighborBlock block;
     } cases[] = {
         {"top-left corner of 3x3", 3, 3, 0, 0, {0, 1, 0, 1}},
         {"bottom-right corner of 3x3", 3, 3, 2, 2, {1, 2, 1, 2}},

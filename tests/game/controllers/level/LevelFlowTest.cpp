@@ -227,7 +227,7 @@ TEST_F(LevelFlow, AWinEndsTheLevelAtOnceAndShowsTheWinScreenFourSecondsLater) {
     EXPECT_EQ(Events(), std::vector<std::string>{"LogEvent level_end"});
     EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect"}));
     EXPECT_EQ(Vars::mode(), GameScreen::kWin);
-    EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("1"));
     EXPECT_EQ(Vars::modeArray->front(), GameScreen::kGame);
 
     Frame(3.9);
@@ -246,7 +246,7 @@ TEST_F(LevelFlow, ReloadingWithinFourSecondsKeepsTheCompletionButShowsNoWinScree
     GameController::RestartLevel();
     Frame();
     Frame(5);
-    EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("1"));
     EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect", "built under 1 screens"}));
     EXPECT_EQ(Vars::scoreHigh, 0);
     EXPECT_EQ(Vars::Score(), 0);
@@ -338,7 +338,7 @@ TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
     EXPECT_EQ(Vars::Level, 2);
     EXPECT_EQ(Vars::Score(), 0);
 
-    LevelController::Instance->SetLevelCompleted("1");
+    LevelCatalogue::SetLevelCompleted("1");
     Vars::SetScore(100);
     Vars::SetMode(GameScreen::kWin);
     GameObject::Create("more")->AddComponent<RestartGameButton>()->Restart();

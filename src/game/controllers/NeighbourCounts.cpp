@@ -1,0 +1,234 @@
+#include "NeighbourCounts.h"
+
+#include <algorithm>
+
+#include "game/model/ColorEquality.h"
+
+namespace {
+
+// A cell's weight in the 3x3 sums: 1 when hidden, plus 16 when hidden with the colour. A
+// sum of nine weights stays below 256 and holds both counts: the low four bits the hidden
+// neighbours, the high four those with the colour.
+constexpr std::uint8_t kHiddenWeight = 1;
+constexpr std::uint8_t kColoredWeight = 16;
+
+bool IsHidden(const SpotState& state) {
+    return state.isRevealed && !state.showColor;
+}
+
+HintType HintOf(std::int32_t colored, std::int32_t other) {
+    return colored == 0 ? HintType::None : (other == 0 ? HintType::All : HintType::Some);
+}
+
+}  // namespace
+
+void NeighbourCounts::Resize(std::int32_t width, std::int32_t height) {
+    if (width == width_ && height == height_) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    const auto cells = static_cast<std::size_t>(std::max(width, 0)) *
+                       static_cast<std::size_t>(std::max(height, 0));
+    hidden_.assign(cells, 0);
+    colored_.assign(cells, 0);
+    isHidden_.assign(cells, 0);
+    isDirty_.assign(cells, 0);
+    isAffected_.assign(cells, 0);
+    dirty_.clear();
+    affected_.clear();
+    valid_ = false;
+}
+
+void NeighbourCounts::CopyTo(std::size_t cell, SpotState& state) const {
+    const std::int32_t colored = colored_[cell];
+    const std::int32_t other = hidden_[cell] - colored;
+    state.currentColorNeighbors = colored;
+    state.otherColoredNeighbors = other;
+    state.hint = HintOf(colored, other);
+}
+
+void NeighbourCounts::Write(SpotStateGrid& grid, std::size_t cell, CellChanges& changes) const {
+    SpotState& state = grid[cell];
+    const std::int32_t colored = colored_[cell];
+    const std::int32_t other = hidden_[cell] - colored;
+    const HintType hint = HintOf(colored, other);
+    if (state.currentColorNeighbors != colored || state.otherColoredNeighbors != other ||
+        state.hint != hint) {
+        state.currentColorNeighbors = colored;
+        state.otherColoredNeighbors = other;
+        state.hint = hint;
+        changes.NoteWritten(cell);
+    }
+}
+
+void NeighbourCounts::Fill(const BoardState& board, const SpotStateGrid& grid,
+                           const engine::Color& color) {
+    Compute(board, grid, nullptr, color, nullptr);
+    valid_ = false;
+}
+
+void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& states,
+                              SpotStateGrid* write, const engine::Color& color,
+                              CellChanges* changes) {
+    const std::int32_t width = board.Width();
+    const std::int32_t height = board.Height();
+    Resize(width, height);
+    const std::vector<engine::Color>& classColors = board.ClassColors();
+    classMatches_.resize(classColors.size());
+    for (std::size_t k = 0; k < classColors.size(); ++k) {
+        classMatches_[k] = ColorEquality::AreEqual(classColors[k], color) ? 1 : 0;
+    }
+    const std::vector<std::uint32_t>& classes = board.ColorClasses();
+    const bool hasStates = states.Width() == width && states.Height() == height;
+    const auto w = static_cast<std::size_t>(width);
+
+    // Each row's weights (one zero cell either side), then their sums across three columns.
+    // Row r of the output needs the sums of rows r - 1, r and r + 1: three slots, rotated.
+    rowValues_.assign(3 * (w + 2), 0);
+    rowSums_.assign(3 * w, 0);
+    const auto values = [&](std::int32_t row) {
+        return rowValues_.data() + (static_cast<std::size_t>(row) % 3) * (w + 2);
+    };
+    const auto sums = [&](std::int32_t row) {
+        return rowSums_.data() + (static_cast<std::size_t>(row) % 3) * w;
+    };
+    const auto load = [&](std::int32_t row) {
+        std::uint8_t* v = values(row);
+        std::uint8_t* s = sums(row);
+        const std::size_t first = static_cast<std::size_t>(row) * w;
+        for (std::size_t c = 0; c < w; ++c) {
+            const std::uint8_t hidden = hasStates && IsHidden(states[first + c]) ? 1 : 0;
+            isHidden_[first + c] = hidden;
+            v[c + 1] = static_cast<std::uint8_t>(
+                hidden * (kHiddenWeight + kColoredWeight * classMatches_[classes[first + c]]));
+        }
+        for (std::size_t c = 0; c < w; ++c) {
+            s[c] = static_cast<std::uint8_t>(v[c] + v[c + 1] + v[c + 2]);
+        }
+    };
+    const std::vector<std::uint8_t> zeroRow(w, 0);
+    const bool counts = width >= 2 && height >= 2;
+    if (height > 0) {
+        load(0);
+    }
+    for (std::int32_t row = 0; row < height; ++row) {
+        if (row + 1 < height) {
+            load(row + 1);
+        }
+        const std::uint8_t* above = row > 0 ? sums(row - 1) : zeroRow.data();
+        const std::uint8_t* here = sums(row);
+        const std::uint8_t* below = row + 1 < height ? sums(row + 1) : zeroRow.data();
+        const std::uint8_t* self = values(row) + 1;
+        const std::size_t first = static_cast<std::size_t>(row) * w;
+        for (std::size_t c = 0; c < w; ++c) {
+            const auto total =
+                counts ? static_cast<std::uint8_t>(above[c] + here[c] + below[c] - self[c]) : 0;
+            hidden_[first + c] = static_cast<std::uint8_t>(total & 15);
+            colored_[first + c] = static_cast<std::uint8_t>(total >> 4);
+        }
+        if (write != nullptr) {
+            for (std::size_t c = 0; c < w; ++c) {
+                Write(*write, first + c, *changes);
+            }
+        }
+    }
+}
+
+void NeighbourCounts::Show(const std::shared_ptr<const BoardState>& board,
+                           const std::shared_ptr<SpotStateGrid>& grid, const engine::Color& color,
+                           CellChanges& changes) {
+    const bool writable = grid->Width() == board->Width() && grid->Height() == board->Height();
+    Compute(*board, *grid, writable ? grid.get() : nullptr, color, &changes);
+    Track(board, grid, color);
+}
+
+void NeighbourCounts::Track(const std::shared_ptr<const BoardState>& board,
+                            const std::shared_ptr<SpotStateGrid>& grid,
+                            const engine::Color& color) {
+    for (const std::int32_t cell : dirty_) {
+        isDirty_[static_cast<std::size_t>(cell)] = 0;
+    }
+    dirty_.clear();
+    board_ = board;
+    grid_ = grid;
+    color_ = color;
+    valid_ = true;
+}
+
+bool NeighbourCounts::Tracks(const std::shared_ptr<const BoardState>& board,
+                             const std::shared_ptr<SpotStateGrid>& grid,
+                             const engine::Color& color) const {
+    // A board or grid that has gone never matches, even if a new one took its address.
+    return valid_ && board && grid && board_.lock() == board && grid_.lock() == grid &&
+           color_ == color && board->Width() == width_ && board->Height() == height_ &&
+           grid->Width() == width_ && grid->Height() == height_;
+}
+
+void NeighbourCounts::NoteWritten(const SpotStateGrid& grid, const CellChanges& changes) {
+    if (!valid_ || grid_.lock().get() != &grid) {
+        return;
+    }
+    for (const std::int32_t cell : changes.Written()) {
+        const auto index = static_cast<std::size_t>(cell);
+        if (!isDirty_[index]) {
+            isDirty_[index] = 1;
+            dirty_.push_back(cell);
+        }
+    }
+}
+
+void NeighbourCounts::Update(const std::shared_ptr<const BoardState>& board,
+                             const std::shared_ptr<SpotStateGrid>& grid, const engine::Color& color,
+                             CellChanges& changes) {
+    if (!Tracks(board, grid, color)) {
+        Show(board, grid, color, changes);
+        return;
+    }
+    const std::vector<std::uint32_t>& classes = board->ColorClasses();
+    const bool counts = width_ >= 2 && height_ >= 2;
+    for (const std::int32_t cell : dirty_) {
+        const auto index = static_cast<std::size_t>(cell);
+        isDirty_[index] = 0;
+        const std::uint8_t hidden = IsHidden((*grid)[index]) ? 1 : 0;
+        if (hidden == isHidden_[index]) {
+            continue;
+        }
+        isHidden_[index] = hidden;
+        if (!counts) {
+            continue;
+        }
+        const int delta = hidden ? 1 : -1;
+        const bool matches = classMatches_[classes[index]] != 0;
+        const std::int32_t row = cell / width_;
+        const std::int32_t col = cell % width_;
+        const NeighborBlock block = grid->GetInBoundNeighbors(row, col);
+        for (std::int32_t r = block.lowerRow; r <= block.upperRow; ++r) {
+            for (std::int32_t c = block.lowerCol; c <= block.upperCol; ++c) {
+                const std::size_t around = grid->Index(r, c);
+                if (around == index) {
+                    continue;
+                }
+                hidden_[around] = static_cast<std::uint8_t>(hidden_[around] + delta);
+                if (matches) {
+                    colored_[around] = static_cast<std::uint8_t>(colored_[around] + delta);
+                }
+                if (!isAffected_[around]) {
+                    isAffected_[around] = 1;
+                    affected_.push_back(static_cast<std::int32_t>(around));
+                }
+            }
+        }
+    }
+    dirty_.clear();
+    for (const std::int32_t cell : affected_) {
+        const auto index = static_cast<std::size_t>(cell);
+        isAffected_[index] = 0;
+        Write(*grid, index, changes);
+    }
+    affected_.clear();
+}
+
+void NeighbourCounts::Reset() {
+    *this = NeighbourCounts{};
+}

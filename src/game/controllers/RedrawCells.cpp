@@ -1,0 +1,61 @@
+#include "RedrawCells.h"
+
+void RedrawCells::Follow(const std::shared_ptr<const SpotStateGrid>& grid) {
+    if (grid_.lock() == grid && grid) {
+        return;
+    }
+    Reset();
+    grid_ = grid;
+    stamp_.assign(grid ? grid->Size() : 0, 0);
+}
+
+void RedrawCells::Add(const std::shared_ptr<const SpotStateGrid>& grid,
+                      const CellChanges& changes) {
+    Follow(grid);
+    written_.insert(written_.end(), changes.Written().begin(), changes.Written().end());
+    for (const CellChanges::Shown& shown : changes.ShownCells()) {
+        due_.push({shown.time, shown.cell});
+    }
+}
+
+void RedrawCells::Mark(std::int32_t cell) {
+    std::uint32_t& stamp = stamp_[static_cast<std::size_t>(cell)];
+    if (stamp != take_) {
+        stamp = take_;
+        taken_.push_back(cell);
+    }
+}
+
+const std::vector<std::int32_t>& RedrawCells::Take(const std::shared_ptr<const SpotStateGrid>& grid,
+                                                   double now) {
+    taken_.clear();
+    if (!grid || grid_.lock() != grid) {
+        return taken_;
+    }
+    ++take_;
+    if (take_ == 0) {
+        // The stamps wrapped: none may look current.
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        take_ = 1;
+    }
+    for (const std::int32_t cell : written_) {
+        Mark(cell);
+    }
+    written_.clear();
+    // A time that was moved earlier leaves its later entry behind; that one only marks a
+    // cell that does not change, which costs a redraw and is never missed.
+    while (!due_.empty() && due_.top().time <= now) {
+        Mark(due_.top().cell);
+        due_.pop();
+    }
+    return taken_;
+}
+
+void RedrawCells::Reset() {
+    grid_.reset();
+    written_.clear();
+    due_ = {};
+    taken_.clear();
+    stamp_.clear();
+    take_ = 0;
+}
