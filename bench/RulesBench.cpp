@@ -30,7 +30,7 @@ void StoreBoard(int size) {
         }
     }
     auto grid = std::make_shared<SpotStateGrid>(size, size);
-    for (SpotState& state : *grid) {
+    for (const SpotState state : *grid) {
         state.isRevealed = true;
     }
     Vars::SetBoard(std::make_shared<BoardState>(Grid<SpotData>(size, size, std::move(spots))));

@@ -9,7 +9,7 @@
 #include "RedrawCells.h"
 #include "engine/math/Color.h"
 #include "game/model/BoardState.h"
-#include "game/model/SpotState.h"
+#include "game/model/SpotStateGrid.h"
 
 // Where the changes the rules make to the grid in play go: the rules note them in Pending(),
 // and Commit hands them to the neighbour counts (which update from them) and to the set of

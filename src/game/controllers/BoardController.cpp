@@ -69,8 +69,7 @@ void BoardController::SetSpotRevealed(const SpotData& spot, SpotStateGrid& spotS
     BoardChanges::Commit(spotStates);
 }
 
-void BoardController::SetSpotCorrect(const SpotData& /*spot*/, double atTime,
-                                     SpotState& spotState) {
+void BoardController::SetSpotCorrect(const SpotData& /*spot*/, double atTime, SpotState spotState) {
     BoardRules::SetSpotCorrect(spotState, atTime);
 }
 
@@ -138,7 +137,7 @@ void BoardController::ResizeNeighborCountCache(std::int32_t width, std::int32_t 
     BoardChanges::Counts().Resize(width, height);
 }
 
-void BoardController::GetHiddenColoredNeighbors(const SpotData& spot, SpotState& state,
+void BoardController::GetHiddenColoredNeighbors(const SpotData& spot, SpotState state,
                                                 const engine::Color& /*color*/) {
     const NeighbourCounts& counts = BoardChanges::Counts();
     if (spot.row >= 0 && spot.col >= 0 && spot.row < counts.Height() && spot.col < counts.Width()) {

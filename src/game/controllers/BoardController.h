@@ -14,7 +14,7 @@
 #include "game/model/BoardState.h"
 #include "game/model/GuessResult.h"
 #include "game/model/SpotData.h"
-#include "game/model/SpotState.h"
+#include "game/model/SpotStateGrid.h"
 
 // The operations of play on the board in play ("game.board", "game.spot_states"): judging
 // guesses, colouring spots, the reveal loop, neighbour counts and hints for the selected
@@ -49,7 +49,7 @@ public:
     static void SetSpotRevealed(const SpotData& spot, SpotStateGrid& spotStates);
     // The colouring of SetCorrect on one state alone: not counted for completion, so the
     // rules themselves colour through SetCorrect.
-    static void SetSpotCorrect(const SpotData& spot, double atTime, SpotState& spotState);
+    static void SetSpotCorrect(const SpotData& spot, double atTime, SpotState spotState);
     static bool IsCorrect(const SpotData& spot);
     static bool IsCorrect(const SpotData& spot, const SpotStateGrid& spotStates);
     static bool IsRevealed(const SpotData& spot);
@@ -71,7 +71,7 @@ public:
     static void FillNeighborCountCache(const BoardState& board, const SpotStateGrid& spotStates,
                                        const engine::Color& color);
     static void ResizeNeighborCountCache(std::int32_t width, std::int32_t height);
-    static void GetHiddenColoredNeighbors(const SpotData& spot, SpotState& state,
+    static void GetHiddenColoredNeighbors(const SpotData& spot, SpotState state,
                                           const engine::Color& color);
 
     // ---- what to redraw -------------------------------------------------------------------

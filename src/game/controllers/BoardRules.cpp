@@ -10,7 +10,7 @@ GuessResult BoardRules::Judge(const BoardState& board, const SpotStateGrid& grid
         return GuessResult::Invalid;
     }
     const SpotData& spot = board.At(row, col);
-    const SpotState& state = grid.At(row, col);
+    const ConstSpotState state = grid.At(row, col);
     if (spot.isEmpty || !state.isRevealed || (state.showColor && now > state.showColorTime)) {
         return GuessResult::Invalid;
     }
@@ -32,7 +32,7 @@ void BoardRules::StartReveal(Reveal& reveal, const SpotData& spot, double now) {
     }
 }
 
-void BoardRules::SetSpotCorrect(SpotState& state, double atTime) {
+void BoardRules::SetSpotCorrect(SpotState state, double atTime) {
     state.isRevealed = true;
     if (!state.showColor) {
         state.showColor = true;
@@ -42,7 +42,7 @@ void BoardRules::SetSpotCorrect(SpotState& state, double atTime) {
     }
 }
 
-void BoardRules::Colour(const SpotData& spot, SpotState& state, std::size_t cell, double atTime,
+void BoardRules::Colour(const SpotData& spot, SpotState state, std::size_t cell, double atTime,
                         SpotStateGrid& grid, CellChanges& changes) {
     const bool wasColoured = state.showColor;
     const double before = state.showColorTime;
@@ -59,9 +59,9 @@ void BoardRules::Colour(const SpotData& spot, SpotState& state, std::size_t cell
 }
 
 void BoardRules::Uncover(SpotStateGrid& grid, std::size_t cell, CellChanges& changes) {
-    SpotState& state = grid[cell];
-    if (!state.isRevealed) {
-        state.isRevealed = true;
+    bool& revealed = grid.Revealed()[cell];
+    if (!revealed) {
+        revealed = true;
         changes.NoteWritten(cell);
     }
 }
@@ -131,7 +131,7 @@ void BoardRules::FloodFillRevealStep(Reveal& reveal, const BoardState& board, Sp
                 if (!ColorEquality::AreEqual(neighbor.color, spot.color)) {
                     continue;
                 }
-                SpotState& state = grid[around];
+                const SpotState state = grid[around];
                 if (!state.showColor || state.showColorTime > next) {
                     if (!state.showColor) {
                         state.showColor = true;

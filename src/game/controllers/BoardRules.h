@@ -10,7 +10,7 @@
 #include "game/model/BoardState.h"
 #include "game/model/GuessResult.h"
 #include "game/model/Highlight.h"
-#include "game/model/SpotState.h"
+#include "game/model/SpotStateGrid.h"
 
 // The rules of play as functions of a board and its grid of spot states: judging a guess,
 // colouring a spot, one wave of a flood, completion and the start outlines. They touch no
@@ -37,7 +37,7 @@ public:
     static void StartReveal(Reveal& reveal, const SpotData& spot, double now);
 
     // Colours the state from `atTime` on (an earlier time already set stays) and uncovers it.
-    static void SetSpotCorrect(SpotState& state, double atTime);
+    static void SetSpotCorrect(SpotState state, double atTime);
     // SetSpotCorrect on the spot's state, counted for completion, then uncovers its 3x3 block.
     static void SetCorrect(const BoardState& board, SpotStateGrid& grid, const SpotData& spot,
                            double atTime, CellChanges& changes);
@@ -62,7 +62,7 @@ public:
 
 private:
     // Colours the cell's state at `atTime`; a newly coloured non-empty spot is counted.
-    static void Colour(const SpotData& spot, SpotState& state, std::size_t cell, double atTime,
+    static void Colour(const SpotData& spot, SpotState state, std::size_t cell, double atTime,
                        SpotStateGrid& grid, CellChanges& changes);
     static void Uncover(SpotStateGrid& grid, std::size_t cell, CellChanges& changes);
 };

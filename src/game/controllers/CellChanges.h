@@ -21,15 +21,21 @@ public:
         shown_.push_back({time, static_cast<std::int32_t>(cell)});
     }
 
+    // Every cell may have been written (a recomputation of the whole grid).
+    void NoteAllWritten() { allWritten_ = true; }
+
+    bool AllWritten() const { return allWritten_; }
     const std::vector<std::int32_t>& Written() const { return written_; }
     const std::vector<Shown>& ShownCells() const { return shown_; }
-    bool Empty() const { return written_.empty(); }
+    bool Empty() const { return written_.empty() && !allWritten_; }
     void Clear() {
         written_.clear();
         shown_.clear();
+        allWritten_ = false;
     }
 
 private:
     std::vector<std::int32_t> written_;
     std::vector<Shown> shown_;
+    bool allWritten_ = false;
 };

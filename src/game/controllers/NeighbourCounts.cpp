@@ -12,8 +12,8 @@ namespace {
 constexpr std::uint8_t kHiddenWeight = 1;
 constexpr std::uint8_t kColoredWeight = 16;
 
-bool IsHidden(const SpotState& state) {
-    return state.isRevealed && !state.showColor;
+bool IsHidden(const SpotStateGrid& grid, std::size_t cell) {
+    return grid.Revealed()[cell] && !grid.Shown()[cell];
 }
 
 HintType HintOf(std::int32_t colored, std::int32_t other) {
@@ -40,7 +40,7 @@ void NeighbourCounts::Resize(std::int32_t width, std::int32_t height) {
     valid_ = false;
 }
 
-void NeighbourCounts::CopyTo(std::size_t cell, SpotState& state) const {
+void NeighbourCounts::CopyTo(std::size_t cell, SpotState state) const {
     const std::int32_t colored = colored_[cell];
     const std::int32_t other = hidden_[cell] - colored;
     state.currentColorNeighbors = colored;
@@ -49,7 +49,7 @@ void NeighbourCounts::CopyTo(std::size_t cell, SpotState& state) const {
 }
 
 void NeighbourCounts::Write(SpotStateGrid& grid, std::size_t cell, CellChanges& changes) const {
-    SpotState& state = grid[cell];
+    const SpotState state = grid[cell];
     const std::int32_t colored = colored_[cell];
     const std::int32_t other = hidden_[cell] - colored;
     const HintType hint = HintOf(colored, other);
@@ -74,19 +74,25 @@ void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& stat
     const std::int32_t width = board.Width();
     const std::int32_t height = board.Height();
     Resize(width, height);
+    // The weight of a hidden cell of each colour class.
     const std::vector<engine::Color>& classColors = board.ClassColors();
-    classMatches_.resize(classColors.size());
+    classWeights_.resize(classColors.size());
     for (std::size_t k = 0; k < classColors.size(); ++k) {
-        classMatches_[k] = ColorEquality::AreEqual(classColors[k], color) ? 1 : 0;
+        classWeights_[k] = ColorEquality::AreEqual(classColors[k], color)
+                               ? kHiddenWeight + kColoredWeight
+                               : kHiddenWeight;
     }
-    const std::vector<std::uint32_t>& classes = board.ColorClasses();
+    const std::uint32_t* classes = board.ColorClasses().data();
+    const std::uint8_t* weights = classWeights_.data();
     const bool hasStates = states.Width() == width && states.Height() == height;
+    const bool counts = width >= 2 && height >= 2;
     const auto w = static_cast<std::size_t>(width);
 
     // Each row's weights (one zero cell either side), then their sums across three columns.
     // Row r of the output needs the sums of rows r - 1, r and r + 1: three slots, rotated.
     rowValues_.assign(3 * (w + 2), 0);
-    rowSums_.assign(3 * w, 0);
+    rowSums_.assign(4 * w, 0);  // the fourth slot stays zero: the rows beyond the board
+    std::uint8_t* const zeroRow = rowSums_.data() + 3 * w;
     const auto values = [&](std::int32_t row) {
         return rowValues_.data() + (static_cast<std::size_t>(row) % 3) * (w + 2);
     };
@@ -94,21 +100,27 @@ void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& stat
         return rowSums_.data() + (static_cast<std::size_t>(row) % 3) * w;
     };
     const auto load = [&](std::int32_t row) {
-        std::uint8_t* v = values(row);
-        std::uint8_t* s = sums(row);
-        const std::size_t first = static_cast<std::size_t>(row) * w;
-        for (std::size_t c = 0; c < w; ++c) {
-            const std::uint8_t hidden = hasStates && IsHidden(states[first + c]) ? 1 : 0;
-            isHidden_[first + c] = hidden;
-            v[c + 1] = static_cast<std::uint8_t>(
-                hidden * (kHiddenWeight + kColoredWeight * classMatches_[classes[first + c]]));
+        std::uint8_t* __restrict v = values(row) + 1;
+        std::uint8_t* __restrict s = sums(row);
+        std::uint8_t* __restrict isHidden = isHidden_.data() + static_cast<std::size_t>(row) * w;
+        const std::uint32_t* rowClasses = classes + static_cast<std::size_t>(row) * w;
+        if (hasStates) {
+            const bool* __restrict revealed = states.Revealed() + static_cast<std::size_t>(row) * w;
+            const bool* __restrict shown = states.Shown() + static_cast<std::size_t>(row) * w;
+            for (std::size_t c = 0; c < w; ++c) {
+                const auto hidden = static_cast<std::uint8_t>(revealed[c] & !shown[c]);
+                isHidden[c] = hidden;
+                v[c] = static_cast<std::uint8_t>(weights[rowClasses[c]] & -hidden);
+            }
+        } else {
+            std::fill(isHidden, isHidden + w, std::uint8_t{0});
+            std::fill(v, v + w, std::uint8_t{0});
         }
         for (std::size_t c = 0; c < w; ++c) {
-            s[c] = static_cast<std::uint8_t>(v[c] + v[c + 1] + v[c + 2]);
+            s[c] = static_cast<std::uint8_t>(v[c - 1] + v[c] + v[c + 1]);
         }
     };
-    const std::vector<std::uint8_t> zeroRow(w, 0);
-    const bool counts = width >= 2 && height >= 2;
+    bool changed = false;
     if (height > 0) {
         load(0);
     }
@@ -116,22 +128,39 @@ void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& stat
         if (row + 1 < height) {
             load(row + 1);
         }
-        const std::uint8_t* above = row > 0 ? sums(row - 1) : zeroRow.data();
-        const std::uint8_t* here = sums(row);
-        const std::uint8_t* below = row + 1 < height ? sums(row + 1) : zeroRow.data();
-        const std::uint8_t* self = values(row) + 1;
+        const std::uint8_t* __restrict above = row > 0 && counts ? sums(row - 1) : zeroRow;
+        const std::uint8_t* __restrict here = counts ? sums(row) : zeroRow;
+        const std::uint8_t* __restrict below = row + 1 < height && counts ? sums(row + 1) : zeroRow;
+        const std::uint8_t* __restrict self = counts ? values(row) + 1 : zeroRow;
         const std::size_t first = static_cast<std::size_t>(row) * w;
+        std::uint8_t* __restrict hidden = hidden_.data() + first;
+        std::uint8_t* __restrict colored = colored_.data() + first;
         for (std::size_t c = 0; c < w; ++c) {
-            const auto total =
-                counts ? static_cast<std::uint8_t>(above[c] + here[c] + below[c] - self[c]) : 0;
-            hidden_[first + c] = static_cast<std::uint8_t>(total & 15);
-            colored_[first + c] = static_cast<std::uint8_t>(total >> 4);
+            const auto total = static_cast<std::uint8_t>(above[c] + here[c] + below[c] - self[c]);
+            hidden[c] = static_cast<std::uint8_t>(total & 15);
+            colored[c] = static_cast<std::uint8_t>(total >> 4);
         }
         if (write != nullptr) {
+            HintType* __restrict hints = write->Hints() + first;
+            std::int32_t* __restrict currents = write->CurrentColorNeighbors() + first;
+            std::int32_t* __restrict others = write->OtherColoredNeighbors() + first;
+            std::uint32_t differs = 0;
             for (std::size_t c = 0; c < w; ++c) {
-                Write(*write, first + c, *changes);
+                const std::int32_t current = colored[c];
+                const std::int32_t other = hidden[c] - current;
+                const HintType hint = HintOf(current, other);
+                differs |= static_cast<std::uint32_t>(currents[c] != current) |
+                           static_cast<std::uint32_t>(others[c] != other) |
+                           static_cast<std::uint32_t>(hints[c] != hint);
+                currents[c] = current;
+                others[c] = other;
+                hints[c] = hint;
             }
+            changed = changed || differs != 0;
         }
+    }
+    if (changed) {
+        changes->NoteAllWritten();
     }
 }
 
@@ -169,6 +198,10 @@ void NeighbourCounts::NoteWritten(const SpotStateGrid& grid, const CellChanges& 
     if (!valid_ || grid_.lock().get() != &grid) {
         return;
     }
+    if (changes.AllWritten()) {
+        valid_ = false;
+        return;
+    }
     for (const std::int32_t cell : changes.Written()) {
         const auto index = static_cast<std::size_t>(cell);
         if (!isDirty_[index]) {
@@ -190,7 +223,7 @@ void NeighbourCounts::Update(const std::shared_ptr<const BoardState>& board,
     for (const std::int32_t cell : dirty_) {
         const auto index = static_cast<std::size_t>(cell);
         isDirty_[index] = 0;
-        const std::uint8_t hidden = IsHidden((*grid)[index]) ? 1 : 0;
+        const std::uint8_t hidden = IsHidden(*grid, index) ? 1 : 0;
         if (hidden == isHidden_[index]) {
             continue;
         }
@@ -199,7 +232,7 @@ void NeighbourCounts::Update(const std::shared_ptr<const BoardState>& board,
             continue;
         }
         const int delta = hidden ? 1 : -1;
-        const bool matches = classMatches_[classes[index]] != 0;
+        const bool matches = classWeights_[classes[index]] != kHiddenWeight;
         const std::int32_t row = cell / width_;
         const std::int32_t col = cell % width_;
         const NeighborBlock block = grid->GetInBoundNeighbors(row, col);

@@ -8,7 +8,7 @@
 #include "CellChanges.h"
 #include "engine/math/Color.h"
 #include "game/model/BoardState.h"
-#include "game/model/SpotState.h"
+#include "game/model/SpotStateGrid.h"
 
 // The neighbour counts and hints of a board for one colour. For each cell: how many of its
 // in-board neighbours (itself excluded) are hidden (uncovered, colour not scheduled), and how
@@ -36,7 +36,7 @@ public:
     // Cells of `width` x `height`; the counts are kept when the size is the same.
     void Resize(std::int32_t width, std::int32_t height);
     // The cell's figures into its state.
-    void CopyTo(std::size_t cell, SpotState& state) const;
+    void CopyTo(std::size_t cell, SpotState state) const;
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
@@ -61,7 +61,7 @@ private:
     std::vector<std::uint8_t> hidden_;        // hidden neighbours per cell
     std::vector<std::uint8_t> colored_;       // hidden neighbours with the colour per cell
     std::vector<std::uint8_t> isHidden_;      // the cell itself, at the last computation
-    std::vector<std::uint8_t> classMatches_;  // per colour class of the board
+    std::vector<std::uint8_t> classWeights_;  // per colour class of the board
 
     std::weak_ptr<const BoardState> board_;
     std::weak_ptr<SpotStateGrid> grid_;

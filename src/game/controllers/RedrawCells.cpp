@@ -7,12 +7,24 @@ void RedrawCells::Follow(const std::shared_ptr<const SpotStateGrid>& grid) {
     Reset();
     grid_ = grid;
     stamp_.assign(grid ? grid->Size() : 0, 0);
+    isWritten_.assign(stamp_.size(), 0);
+}
+
+void RedrawCells::MarkWritten(std::int32_t cell) {
+    std::uint8_t& written = isWritten_[static_cast<std::size_t>(cell)];
+    if (!written) {
+        written = 1;
+        written_.push_back(cell);
+    }
 }
 
 void RedrawCells::Add(const std::shared_ptr<const SpotStateGrid>& grid,
                       const CellChanges& changes) {
     Follow(grid);
-    written_.insert(written_.end(), changes.Written().begin(), changes.Written().end());
+    allWritten_ = allWritten_ || changes.AllWritten();
+    for (const std::int32_t cell : changes.Written()) {
+        MarkWritten(cell);
+    }
     for (const CellChanges::Shown& shown : changes.ShownCells()) {
         due_.push({shown.time, shown.cell});
     }
@@ -39,9 +51,19 @@ const std::vector<std::int32_t>& RedrawCells::Take(const std::shared_ptr<const S
         take_ = 1;
     }
     for (const std::int32_t cell : written_) {
+        isWritten_[static_cast<std::size_t>(cell)] = 0;
+    }
+    if (allWritten_) {
+        written_.resize(stamp_.size());
+        for (std::size_t cell = 0; cell < written_.size(); ++cell) {
+            written_[cell] = static_cast<std::int32_t>(cell);
+        }
+    }
+    for (const std::int32_t cell : written_) {
         Mark(cell);
     }
     written_.clear();
+    allWritten_ = false;
     // A time that was moved earlier leaves its later entry behind; that one only marks a
     // cell that does not change, which costs a redraw and is never missed.
     while (!due_.empty() && due_.top().time <= now) {
@@ -54,6 +76,8 @@ const std::vector<std::int32_t>& RedrawCells::Take(const std::shared_ptr<const S
 void RedrawCells::Reset() {
     grid_.reset();
     written_.clear();
+    isWritten_.clear();
+    allWritten_ = false;
     due_ = {};
     taken_.clear();
     stamp_.clear();

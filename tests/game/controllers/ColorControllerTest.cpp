@@ -52,7 +52,7 @@ protected:
             kFive.begin(), kFive.begin() + static_cast<std::ptrdiff_t>(size)));
     }
     void MarkHintsStale() {
-        for (SpotState& state : *Vars::SpotStates()) {
+        for (const SpotState state : *Vars::SpotStates()) {
             state.currentColorNeighbors = kStale;
         }
         stores = 0;

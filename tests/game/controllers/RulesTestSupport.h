@@ -72,12 +72,12 @@ protected:
     }
     // Uncovers every spot, as if the whole board had been opened around the guesses.
     void UncoverAll() {
-        for (SpotState& state : *Vars::SpotStates()) {
+        for (const SpotState state : *Vars::SpotStates()) {
             state.isRevealed = true;
         }
     }
     void Select(char symbol) { Vars::SetColorSelected(Palette().at(symbol)); }
-    SpotState& State(int row, int col) { return Vars::SpotStates()->At(row, col); }
+    SpotState State(int row, int col) { return Vars::SpotStates()->At(row, col); }
 
     std::shared_ptr<engine::TestAnalyticsClient> analytics =
         std::make_shared<engine::TestAnalyticsClient>();

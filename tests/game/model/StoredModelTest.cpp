@@ -13,7 +13,7 @@
 #include "game/model/OptionsMenu.h"
 #include "game/model/RuntimeGameDataPaths.h"
 #include "game/model/SpotData.h"
-#include "game/model/SpotState.h"
+#include "game/model/SpotStateGrid.h"
 #include "game/model/TutorialSteps.h"
 #include "skeinworks/client/data/DataStore.h"
 
@@ -57,7 +57,7 @@ TEST_F(StoredModel, StoringTheSameGridAgainAfterAnInPlaceChangeNotifiesWithTheCh
 
     const GridPtr read = store.Get<GridPtr>(Paths::SPOT_STATES);
     ASSERT_EQ(read, grid);
-    SpotState& live = read->At(1, 2);
+    const SpotState live = read->At(1, 2);
     live.isRevealed = true;
     live.showColor = true;
     live.showColorTime = 0.2;
@@ -68,7 +68,7 @@ TEST_F(StoredModel, StoringTheSameGridAgainAfterAnInPlaceChangeNotifiesWithTheCh
     EXPECT_EQ(heard[0], grid);
     EXPECT_TRUE(revealedWhenHeard);
     EXPECT_EQ(store.Get<GridPtr>(Paths::SPOT_STATES)->At(1, 2).hint, HintType::Some);
-    EXPECT_EQ(&grid->At(1, 2), &live) << "a state handed out stays the grid's live state";
+    EXPECT_EQ(&grid->At(1, 2).hint, &live.hint) << "a state handed out stays the grid's live state";
     EXPECT_FALSE(grid->At(0, 0).isRevealed);
 }
 

@@ -81,7 +81,7 @@ protected:
     }
 
     static const SpotData& SpotAt(int row, int col) { return Vars::Board()->At(row, col); }
-    static SpotState& State(int row, int col) { return Vars::SpotStates()->At(row, col); }
+    static SpotState State(int row, int col) { return Vars::SpotStates()->At(row, col); }
     static Spot Start() {
         const auto spot = Vars::SelectedSpot();
         return {spot->row, spot->col};
@@ -154,9 +154,9 @@ TEST_F(LevelBuild, EveryBuildReplacesTheBoardPaletteAndStatesWithNewObjects) {
     Build();
     const auto board = Vars::Board();
     const auto palette = Vars::colorsList();
-    std::set<const SpotState*> states;
+    std::set<const double*> states;
     for (const SpotState& state : *Vars::SpotStates()) {
-        states.insert(&state);
+        states.insert(&state.showColorTime);
     }
     EXPECT_EQ(states.size(), 6u) << "one state object per spot";
 
@@ -164,7 +164,7 @@ TEST_F(LevelBuild, EveryBuildReplacesTheBoardPaletteAndStatesWithNewObjects) {
     EXPECT_NE(Vars::Board(), board);
     EXPECT_NE(Vars::colorsList(), palette);
     for (const SpotState& state : *Vars::SpotStates()) {
-        EXPECT_FALSE(states.contains(&state)) << "a state of the previous level";
+        EXPECT_FALSE(states.contains(&state.showColorTime)) << "a state of the previous level";
     }
 }
 
