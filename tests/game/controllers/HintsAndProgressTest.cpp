@@ -278,3 +278,105 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hints, ACornerCountsItsThreeNeighboursAnEdgeFiveAndTheInsideEight) {
+    Build({"rgrg", "grgr", "rgrg"});
+    UncoverAll();
+    for (const char selected : {'r', 'g', 'b'}) {
+        BoardController::ShowHintsForColor(Rules::Palette().at(selected));
+        struct Case {
+            int row;
+            int col;
+            int hidden;
+        };
+        for (const Case& c :
+             {Case{0, 0, 3}, Case{2, 3, 3}, Case{0, 3, 3}, Case{2, 0, 3}, Case{0, 1, 5},
+              Case{1, 0, 5}, Case{1, 3, 5}, Case{1, 1, 8}, Case{1, 2, 8}}) {
+            const Figures f = At(c.row, c.col);
+            EXPECT_EQ(f.current + f.other, c.hidden) << selected << " " << c.row << "," << c.col;
+        }
+    }
+    // The corner (0, 0) is red: its neighbours (0, 1) and (1, 0) green, (1, 1) red.
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    EXPECT_EQ(At(0, 0), (Figures{1, 2, HintType::Some}));
+    BoardController::ShowHintsForColor(Rules::Palette().at('g'));
+    EXPECT_EQ(At(0, 0), (Figures{2, 1, HintType::Some}));
+    BoardController::ShowHintsForColor(Rules::Palette().at('b'));
+    EXPECT_EQ(At(0, 0), (Figures{0, 3, HintType::None}));
+}
+
+TEST_F(Hints, ALoneHiddenCentreIsCountedByAllEightAroundIt) {
+    Build({"ggg", "grg", "ggg"});
+    Hide(1, 1);
+    struct Case {
+        char selected;
+        Figures around;
+    };
+    for (const Case& c : {Case{'r', {1, 0, HintType::All}}, Case{'g', {0, 1, HintType::None}}}) {
+        BoardController::ShowHintsForColor(Rules::Palette().at(c.selected));
+        for (int r = 0; r < 3; ++r) {
+            for (int col = 0; col < 3; ++col) {
+                const Figures expected =
+                    r == 1 && col == 1 ? Figures{0, 0, HintType::None} : c.around;
+                EXPECT_EQ(At(r, col), expected) << c.selected << " " << r << "," << col;
+            }
+        }
+    }
+}
+
+TEST_F(Hints, AColourChangeShiftsFiguresBetweenTheColourAndTheOthersOnly) {
+    Build({"rgb.", "grrb", "bgrg", ".bbr"});
+    UncoverAll();
+    State(1, 1).showColor = true;  // coloured: counted by no one
+    std::vector<int> hiddenAround;
+    for (const char selected : {'r', 'g', 'b', 'w'}) {
+        BoardController::ShowHintsForColor(Rules::Palette().at(selected));
+        std::vector<int> hidden;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const Figures f = At(r, c);
+                hidden.push_back(f.current + f.other);
+                const HintType expected = f.current == 0 ? HintType::None
+                                          : f.other == 0 ? HintType::All
+                                                         : HintType::Some;
+                EXPECT_EQ(f.hint, expected) << selected << " " << r << "," << c;
+            }
+        }
+        if (hiddenAround.empty()) {
+            hiddenAround = hidden;
+        }
+        EXPECT_EQ(hidden, hiddenAround) << "the hidden neighbours do not depend on " << selected;
+    }
+    // (0, 0) sees (0, 1) green and (1, 0) green; (1, 1) is coloured.
+    BoardController::ShowHintsForColor(Rules::Palette().at('g'));
+    EXPECT_EQ(At(0, 0), (Figures{2, 0, HintType::All}));
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    EXPECT_EQ(At(0, 0), (Figures{0, 2, HintType::None}));
+}
+
+TEST_F(Progress, SavedGuessesJustOutsideTheBoardAreSkipped) {
+    auto& store = Skein::DataStore::Instance();
+    struct Case {
+        const char* saved;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{"2,0", "the row equal to the height"}, Case{"0,3", "the column equal to the width"},
+          Case{"1,3", "the column equal to the width on the last row"},
+          Case{"-1,0", "a row before the first"}, Case{"0,-1", "a column before the first"}}) {
+        Build({"rrr", "rrr"});
+        console->Clear();
+        store.Set(LevelDataPaths::LEVEL_PROGRESS, std::string(c.saved) + ",1,1");
+        BoardController::RestoreClickedSpots();
+        EXPECT_EQ(BoardController::clickedSpots, (std::vector<std::int32_t>{1, 1})) << c.what;
+        EXPECT_EQ(store.Get<std::string>(LevelDataPaths::LEVEL_PROGRESS), "1,1") << c.what;
+        EXPECT_EQ(console->Lines().size(), 1u) << c.what;
+        EXPECT_TRUE(State(1, 1).showColor) << c.what;
+        Frame();  // the reveal loop ends with the frame
+        ASSERT_FALSE(BoardController::processingFrames);
+    }
+}
+
+}  // namespace
