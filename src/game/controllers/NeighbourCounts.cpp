@@ -41,8 +41,8 @@ void NeighbourCounts::Resize(std::int32_t width, std::int32_t height) {
 }
 
 void NeighbourCounts::CopyTo(std::size_t cell, SpotState state) const {
-    const std::int32_t colored = colored_[cell];
-    const std::int32_t other = hidden_[cell] - colored;
+    const auto colored = static_cast<SpotNeighborCount>(colored_[cell]);
+    const auto other = static_cast<SpotNeighborCount>(hidden_[cell] - colored_[cell]);
     state.currentColorNeighbors = colored;
     state.otherColoredNeighbors = other;
     state.hint = HintOf(colored, other);
@@ -50,8 +50,8 @@ void NeighbourCounts::CopyTo(std::size_t cell, SpotState state) const {
 
 void NeighbourCounts::Write(SpotStateGrid& grid, std::size_t cell, CellChanges& changes) const {
     const SpotState state = grid[cell];
-    const std::int32_t colored = colored_[cell];
-    const std::int32_t other = hidden_[cell] - colored;
+    const auto colored = static_cast<SpotNeighborCount>(colored_[cell]);
+    const auto other = static_cast<SpotNeighborCount>(hidden_[cell] - colored_[cell]);
     const HintType hint = HintOf(colored, other);
     if (state.currentColorNeighbors != colored || state.otherColoredNeighbors != other ||
         state.hint != hint) {
@@ -142,12 +142,12 @@ void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& stat
         }
         if (write != nullptr) {
             HintType* __restrict hints = write->Hints() + first;
-            std::int32_t* __restrict currents = write->CurrentColorNeighbors() + first;
-            std::int32_t* __restrict others = write->OtherColoredNeighbors() + first;
+            SpotNeighborCount* __restrict currents = write->CurrentColorNeighbors() + first;
+            SpotNeighborCount* __restrict others = write->OtherColoredNeighbors() + first;
             std::uint32_t differs = 0;
             for (std::size_t c = 0; c < w; ++c) {
-                const std::int32_t current = colored[c];
-                const std::int32_t other = hidden[c] - current;
+                const auto current = static_cast<SpotNeighborCount>(colored[c]);
+                const auto other = static_cast<SpotNeighborCount>(hidden[c] - colored[c]);
                 const HintType hint = HintOf(current, other);
                 differs |= static_cast<std::uint32_t>(currents[c] != current) |
                            static_cast<std::uint32_t>(others[c] != other) |

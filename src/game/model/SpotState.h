@@ -6,6 +6,9 @@
 
 #include "HintType.h"
 
+// A number of neighbours of a spot: 0 to 8.
+using SpotNeighborCount = std::int8_t;
+
 // The play state of one spot, as a live view into its grid (SpotStateGrid): the fields are
 // references to the grid's own storage, so the rules change a state in place through it and
 // a view that keeps it sees the live state for as long as the grid lives.
@@ -25,8 +28,8 @@ public:
     // Figures over the spot's hidden neighbours for the selected colour, rewritten for every
     // spot whenever the hints are recomputed.
     Field<HintType> hint;
-    Field<std::int32_t> currentColorNeighbors;
-    Field<std::int32_t> otherColoredNeighbors;
+    Field<SpotNeighborCount> currentColorNeighbors;
+    Field<SpotNeighborCount> otherColoredNeighbors;
 };
 
 using SpotState = BasicSpotState<false>;

@@ -8,8 +8,8 @@ SpotStateGrid::SpotStateGrid(std::int32_t width, std::int32_t height)
     assert(width >= 0 && height >= 0 && "SpotStateGrid: negative size");
     size_ = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // The arrays in order of falling alignment, so that each starts aligned.
-    const std::size_t bytes =
-        size_ * (sizeof(double) + sizeof(HintType) + 2 * sizeof(std::int32_t) + 2 * sizeof(bool));
+    const std::size_t bytes = size_ * (sizeof(double) + sizeof(HintType) +
+                                       2 * sizeof(SpotNeighborCount) + 2 * sizeof(bool));
     storage_ = std::make_unique<std::byte[]>(bytes);  // zeroed: every state cleared
     std::byte* next = storage_.get();
     const auto carve = [&]<class T>(T*& array) {

@@ -51,8 +51,8 @@ public:
     bool* Shown() { return shown_; }
     const bool* Shown() const { return shown_; }
     HintType* Hints() { return hints_; }
-    std::int32_t* CurrentColorNeighbors() { return current_; }
-    std::int32_t* OtherColoredNeighbors() { return other_; }
+    SpotNeighborCount* CurrentColorNeighbors() { return current_; }
+    SpotNeighborCount* OtherColoredNeighbors() { return other_; }
 
     // Walks the states in cell order.
     template <class Grid, class State>
@@ -99,8 +99,8 @@ private:
     std::unique_ptr<std::byte[]> storage_;
     double* times_ = nullptr;
     HintType* hints_ = nullptr;
-    std::int32_t* current_ = nullptr;
-    std::int32_t* other_ = nullptr;
+    SpotNeighborCount* current_ = nullptr;
+    SpotNeighborCount* other_ = nullptr;
     bool* revealed_ = nullptr;
     bool* shown_ = nullptr;
 };

@@ -221,17 +221,10 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
         }
         return false;
     };
-    const char symbols[] = {'r', 'g', 'b', '.'};
     for (int round = 0; round < 12; ++round) {
-        const int width = 2 + static_cast<int>(random() % 30);
-        const int height = 2 + static_cast<int>(random() % 30);
-        std::vector<std::string> rows(static_cast<std::size_t>(height));
-        for (auto& row : rows) {
-            for (int c = 0; c < width; ++c) {
-                // Mostly large patches: copy the spot above or to the left now and then.
-                row += symbols[random() % (random() % 4 == 0 ? 4 : 3)];
-            }
-        }
+        const std::vector<std::string> rows = Rules::RandomPicture(random, 30);
+        const auto height = static_cast<int>(rows.size());
+        const auto width = static_cast<int>(rows[0].size());
         // A new board ends the reveals of the old one, as a level build does.
         BoardController::EndAllReveals();
         Build(rows);

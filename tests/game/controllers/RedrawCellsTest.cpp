@@ -62,19 +62,12 @@ TEST_F(Redraw, AWavesCellsAreRedrawnInTheFrameTheirColourShowsWithoutAWrite) {
 // one, whatever the play: guesses, colour changes, waves over several frames.
 TEST_F(Redraw, TheSetHoldsEveryCellWhoseDrawingChangedOnRandomPlay) {
     std::mt19937 random(11);
-    const char symbols[] = {'r', 'g', 'b', '.'};
     Vars::SetColorsList(std::make_shared<std::vector<engine::Color>>(std::vector<engine::Color>{
         Rules::Palette().at('r'), Rules::Palette().at('g'), Rules::Palette().at('b')}));
     for (int round = 0; round < 8; ++round) {
-        const int width = 2 + static_cast<int>(random() % 90);
-        const int height = 2 + static_cast<int>(random() % 90);
-        std::vector<std::string> rows(static_cast<std::size_t>(height));
-        for (auto& row : rows) {
-            for (int c = 0; c < width; ++c) {
-                row += c > 0 && random() % 3 != 0 ? row.back()
-                                                  : symbols[random() % (random() % 5 == 0 ? 4 : 3)];
-            }
-        }
+        const std::vector<std::string> rows = Rules::RandomPicture(random, 90);
+        const auto height = static_cast<int>(rows.size());
+        const auto width = static_cast<int>(rows[0].size());
         BoardController::EndAllReveals();
         Build(rows);
         for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ inline const std::map<char, engine::Color>& Palette() {
         {'b', {0, 0, 1, 1}}, {'y', {1, 1, 0, 1}}, {'w', {1, 1, 1, 1}},
     };
     return palette;
+}
+
+// A picture of 2 to `maxSide` spots a side in red, green, blue and a few empty spots, in
+// patches: a spot mostly repeats the one to its left.
+inline std::vector<std::string> RandomPicture(std::mt19937& random, int maxSide) {
+    const char symbols[] = {'r', 'g', 'b', '.'};
+    const int width = 2 + static_cast<int>(random() % static_cast<unsigned>(maxSide - 1));
+    const int height = 2 + static_cast<int>(random() % static_cast<unsigned>(maxSide - 1));
+    std::vector<std::string> rows(static_cast<std::size_t>(height));
+    for (auto& row : rows) {
+        for (int c = 0; c < width; ++c) {
+            row += c > 0 && random() % 3 != 0 ? row.back()
+                                              : symbols[random() % (random() % 5 == 0 ? 4 : 3)];
+        }
+    }
+    return rows;
 }
 
 // The rules' class-wide state back to the start, with the tutorial and its post-tutorial
