@@ -120,7 +120,7 @@ void CompletionCheck(benchmark::State& state) {
         benchmark::DoNotOptimize(BoardController::GetIsComplete());
     }
 }
-BENCHMARK(CompletionCheck)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompletionCheck)->Arg(256)->Arg(1024)->Unit(benchmark::kNanosecond);
 
 // The baseline the rules are measured against: a copy of 4 MiB, as much memory as the states
 // of a 1024 x 1024 board take in four bytes a spot.
