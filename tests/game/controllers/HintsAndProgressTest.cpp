@@ -373,3 +373,22 @@ TEST_F(Progress, SavedGuessesJustOutsideTheBoardAreSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hints, ColoursEqualWithinTheToleranceCountAsTheSelectedColour) {
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+    const engine::Color nearGrey{0.5f, 0.5f, 0.500005f, 1};
+    const engine::Color red = Rules::Palette().at('r');
+    std::vector<SpotData> spots = {
+        {false, grey, 0, 0}, {false, nearGrey, 0, 1}, {false, red, 1, 0}, {false, red, 1, 1}};
+    Vars::SetBoard(std::make_shared<BoardState>(Grid<SpotData>(2, 2, std::move(spots))));
+    Vars::SetSpotStates(std::make_shared<SpotStateGrid>(2, 2));
+    UncoverAll();
+    BoardController::ShowHintsForColor(grey);
+    EXPECT_EQ(At(1, 1), (Figures{2, 1, HintType::Some}));
+    BoardController::ShowHintsForColor(nearGrey);
+    EXPECT_EQ(At(1, 1), (Figures{2, 1, HintType::Some}));
+}
+
+}  // namespace

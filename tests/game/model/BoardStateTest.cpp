@@ -73,3 +73,23 @@ TEST(BoardState, WalkingTheBlockOfANewBoardVisitsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardState, SpotsOfTheSameColourShareAClassAndEmptySpotsAreNotCounted) {
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+    const engine::Color nearGrey{0.5f, 0.5f, 0.500005f, 1};
+    const engine::Color black{0, 0, 0, 1};
+    std::vector<SpotData> spots = {{false, grey, 0, 0}, {false, nearGrey, 0, 1},
+                                   {true, black, 0, 2}, {false, grey, 1, 0},
+                                   {true, black, 1, 1}, {false, nearGrey, 1, 2}};
+    const BoardState board(Grid<SpotData>(3, 2, std::move(spots)));
+    EXPECT_EQ(board.NonEmptySpots(), 4);
+    EXPECT_EQ(board.ColorClasses(), (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 1}))
+        << "colours equal within the tolerance keep classes of their own";
+    ASSERT_EQ(board.ClassColors().size(), 3u);
+    EXPECT_EQ(board.ClassColors()[1], nearGrey);
+    EXPECT_EQ(board.At(1, 2).color, nearGrey);
+}
+
+}  // namespace
