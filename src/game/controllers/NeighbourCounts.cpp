@@ -204,7 +204,7 @@ void NeighbourCounts::NoteWritten(const SpotStateGrid& grid, const CellChanges& 
     }
     for (const std::int32_t cell : changes.Written()) {
         const auto index = static_cast<std::size_t>(cell);
-        if (!isDirty_[index]) {
+        if (index < isDirty_.size() && !isDirty_[index]) {
             isDirty_[index] = 1;
             dirty_.push_back(cell);
         }

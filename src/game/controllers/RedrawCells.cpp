@@ -11,6 +11,9 @@ void RedrawCells::Follow(const std::shared_ptr<const SpotStateGrid>& grid) {
 }
 
 void RedrawCells::MarkWritten(std::int32_t cell) {
+    if (cell < 0 || static_cast<std::size_t>(cell) >= isWritten_.size()) {
+        return;  // not a cell of the grid followed
+    }
     std::uint8_t& written = isWritten_[static_cast<std::size_t>(cell)];
     if (!written) {
         written = 1;
@@ -67,7 +70,9 @@ const std::vector<std::int32_t>& RedrawCells::Take(const std::shared_ptr<const S
     // A time that was moved earlier leaves its later entry behind; that one only marks a
     // cell that does not change, which costs a redraw and is never missed.
     while (!due_.empty() && due_.top().time <= now) {
-        Mark(due_.top().cell);
+        if (static_cast<std::size_t>(due_.top().cell) < stamp_.size()) {
+            Mark(due_.top().cell);
+        }
         due_.pop();
     }
     return taken_;

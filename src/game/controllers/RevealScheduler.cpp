@@ -77,10 +77,11 @@ engine::Task<> RevealScheduler::ProcessFrames() {
                 break;
             }
             if (worked) {
+                // Handed on before the tracker's handlers run, which may throw.
+                BoardChanges::Commit(*grid);
                 for (const auto& reveal : currentReveals) {
                     SpotRevealTracker::ExpandReveal(reveal->Bounds, reveal->revealCamId);
                 }
-                BoardChanges::Commit(*grid);
                 Vars::SetSpotStates(grid);
                 BoardChanges::UpdateHints(board, grid, Vars::colorSelected());
                 Vars::SetSpotStates(grid);
