@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/services/MemoryConsole.h"
@@ -20,22 +22,18 @@ const engine::Color kRed{0.9f, 0.2f, 0.1f, 1};
 // A square board in two colours: blue everywhere but a red diagonal band, every spot
 // uncovered and none coloured, stored as the level in play.
 void StoreBoard(int size) {
-    auto board = std::make_shared<BoardState>();
-    board->spots.assign(static_cast<std::size_t>(size), {});
-    auto grid = std::make_shared<SpotStateGrid>(static_cast<std::size_t>(size));
+    std::vector<SpotData> spots;
+    spots.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
-            auto spot = std::make_shared<SpotData>();
-            spot->row = r;
-            spot->col = c;
-            spot->color = (r + c) % 97 == 0 ? kRed : kBlue;
-            board->spots[static_cast<std::size_t>(r)].push_back(spot);
-            auto state = std::make_shared<SpotState>();
-            state->isRevealed = true;
-            (*grid)[static_cast<std::size_t>(r)].push_back(state);
+            spots.push_back({false, (r + c) % 97 == 0 ? kRed : kBlue, r, c});
         }
     }
-    Vars::SetBoard(board);
+    auto grid = std::make_shared<SpotStateGrid>(size, size);
+    for (const SpotState state : *grid) {
+        state.isRevealed = true;
+    }
+    Vars::SetBoard(std::make_shared<BoardState>(Grid<SpotData>(size, size, std::move(spots))));
     Vars::SetSpotStates(grid);
 }
 
@@ -92,34 +90,50 @@ void FloodFrame(benchmark::State& state) {
 }
 BENCHMARK(FloodFrame)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The counts and hints of the whole board, as a change of the selected colour computes them.
+// The counts and hints of the whole board as a change of the selected colour computes them:
+// every call changes the colour, so every spot's figures change.
 void NeighbourCounts(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     Prepare();
     StoreBoard(size);
+    bool blue = false;
     for (auto _ : state) {
-        BoardController::ShowHintsForColor(kBlue);
+        blue = !blue;
+        BoardController::ShowHintsForColor(blue ? kBlue : kRed);
     }
 }
 BENCHMARK(NeighbourCounts)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
-// The completion check over a complete board: the first check walks every spot, later ones
-// read the count the rules keep.
+// The first completion check of a board that the rules coloured whole, the rules' state
+// otherwise back to the start of the run.
 void CompletionCheck(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     Prepare();
     StoreBoard(size);
-    for (auto& row : *Vars::SpotStates()) {
-        for (auto& spot : row) {
-            spot->showColor = true;
-        }
+    const auto board = Vars::Board();
+    const auto grid = Vars::SpotStates();
+    for (const SpotData& spot : board->spots) {
+        BoardController::SetCorrect(spot, 0, *board, *grid);
     }
     for (auto _ : state) {
         BoardController::ResetForTests();
         benchmark::DoNotOptimize(BoardController::GetIsComplete());
     }
 }
-BENCHMARK(CompletionCheck)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompletionCheck)->Arg(256)->Arg(1024)->Unit(benchmark::kNanosecond);
+
+// The baseline the rules are measured against: a copy of 4 MiB, as much memory as the states
+// of a 1024 x 1024 board take in four bytes a spot.
+void Memcpy4MiB(benchmark::State& state) {
+    const std::vector<char> from(std::size_t{4} << 20, 1);
+    std::vector<char> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Memcpy4MiB)->Unit(benchmark::kMillisecond);
 
 // The palette of a square picture in which every pixel has a colour of its own: the worst
 // case of a level picture's colour collection.

@@ -23,6 +23,7 @@
 #include "game/controllers/ColorController.h"
 #include "game/controllers/SpotRevealTracker.h"
 #include "game/controllers/audio/AudioController.h"
+#include "game/controllers/level/LevelCatalogue.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/controllers/time/TimeCoroutineRunner.h"
 #include "game/model/ColorEquality.h"
@@ -88,13 +89,10 @@ protected:
     // An uncovered, uncoloured, non-empty spot, or nullptr when there is none.
     static const SpotData* NextGuess() {
         const auto grid = Vars::SpotStates();
-        for (const auto& row : Vars::Board()->spots) {
-            for (const auto& spot : row) {
-                const SpotState& state = *(*grid)[static_cast<std::size_t>(spot->row)]
-                                                 [static_cast<std::size_t>(spot->col)];
-                if (!spot->isEmpty && state.isRevealed && !state.showColor) {
-                    return spot.get();
-                }
+        for (const SpotData& spot : Vars::Board()->spots) {
+            const SpotState& state = grid->At(spot.row, spot.col);
+            if (!spot.isEmpty && state.isRevealed && !state.showColor) {
+                return &spot;
             }
         }
         return nullptr;
@@ -181,8 +179,8 @@ TEST_F(GameScenePlay, ANewPlayerWinsLevelOneMovesOnAndFindsItCompletedInTheNextR
     SceneManager::LoadScene(GameScenes::kLevelSelector);
     Frame();
     ASSERT_TRUE(LevelController::Instance);
-    EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
-    EXPECT_FALSE(LevelController::Instance->IsLevelComplete("2"));
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("1"));
+    EXPECT_FALSE(LevelCatalogue::IsLevelComplete("2"));
 
     // Every resource loaded and every part found what it needs.
     for (const auto& line : console->Lines()) {

@@ -114,8 +114,7 @@ void CheckPicture(const std::string& level, const std::string& file, int xStart,
         problems.push_back(where + "the tutorial's start is not the third colour of the palette");
     }
     const std::shared_ptr<BoardState> board = LevelController::BuildBoard(picture);
-    const SpotData& startSpot =
-        *board->spots[static_cast<std::size_t>(yStart)][static_cast<std::size_t>(xStart)];
+    const SpotData& startSpot = board->At(yStart, xStart);
     const std::int32_t best = LevelController::InitialColorIndex(startSpot, *board, palette);
     if (best == 2) {
         problems.push_back(where + "the tutorial selects the start's colour first");

@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "BoardController.h"
+#include "RevealScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -8,6 +9,7 @@
 #include "engine/services/Services.h"
 #include "game/controllers/analytics/AnalyticsWrapper.h"
 #include "game/controllers/audio/AudioController.h"
+#include "game/controllers/level/LevelCatalogue.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/controllers/level/ThemeController.h"
 #include "game/model/Vars.h"
@@ -35,7 +37,7 @@ void ChangeScreen(std::string_view mode, std::string_view direction) {
 
 // Moves by `step` levels when that level exists, else opens the level selector.
 void MoveLevel(int step) {
-    if (!LevelController::IsValidLevelID(std::to_string(Vars::Level + step))) {
+    if (!LevelCatalogue::IsValidLevelID(std::to_string(Vars::Level + step))) {
         engine::SceneManager::LoadScene(GameController::kLevelSelectorSceneIndex);
         return;
     }
@@ -48,10 +50,26 @@ void MoveLevel(int step) {
 
 void GameController::Awake() {
     Vars::GameCode = this;
-    if (engine::SceneManager::GetActiveScene().name == LevelController::kGameScene) {
+    // The level build and the rules reach the level flow in play through these.
+    levelStarted_ = LevelController::LevelStarted.Add([this] {
+        if (Vars::GameCode == this) {
+            OnLevelStarted();
+        }
+    });
+    winDue_ = RevealScheduler::WinDue.Add([this] {
+        if (Vars::GameCode == this) {
+            Win();
+        }
+    });
+    if (engine::SceneManager::GetActiveScene().name == LevelCatalogue::kGameScene) {
         Vars::SetMode(GameScreen::kGame);
     }
-    ThemeController::SetTheme(LevelController::GetTheme(Vars::Level));
+    ThemeController::SetTheme(LevelCatalogue::GetTheme(Vars::Level));
+}
+
+void GameController::OnDestroy() {
+    LevelController::LevelStarted.Remove(levelStarted_);
+    RevealScheduler::WinDue.Remove(winDue_);
 }
 
 void GameController::Start() {
@@ -102,7 +120,7 @@ void GameController::StartMusic() {
             audio->Stop(AudioController::kMusicGame);
         }
         Vars::SetMusicID(AudioController::kMusicHome);
-    } else if (scene == LevelController::kGameScene) {
+    } else if (scene == LevelCatalogue::kGameScene) {
         if (audio != nullptr && audio->GetCurrentPlayingIndex(AudioController::kMusicHome) == 1) {
             audio->Stop(AudioController::kMusicHome);
         }
@@ -159,8 +177,8 @@ void GameController::Lose() {
 }
 
 void GameController::OnLevelCompleted(const std::string& level) {
-    if (LevelController* levels = LevelController::Instance.get()) {
-        levels->SetLevelCompleted(level);
+    if (LevelController::Instance) {
+        LevelCatalogue::SetLevelCompleted(level);
     }
 }
 

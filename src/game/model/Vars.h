@@ -16,7 +16,7 @@
 #include "MusicDataPaths.h"
 #include "OptionsMenu.h"
 #include "SpotData.h"
-#include "SpotState.h"
+#include "SpotStateGrid.h"
 #include "TutorialDataPaths.h"
 #include "TutorialSteps.h"
 #include "engine/core/Behaviour.h"

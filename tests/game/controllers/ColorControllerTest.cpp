@@ -52,19 +52,15 @@ protected:
             kFive.begin(), kFive.begin() + static_cast<std::ptrdiff_t>(size)));
     }
     void MarkHintsStale() {
-        for (auto& row : *Vars::SpotStates()) {
-            for (auto& state : row) {
-                state->currentColorNeighbors = kStale;
-            }
+        for (const SpotState state : *Vars::SpotStates()) {
+            state.currentColorNeighbors = kStale;
         }
         stores = 0;
     }
     bool AnyStale() {
-        for (const auto& row : *Vars::SpotStates()) {
-            for (const auto& state : row) {
-                if (state->currentColorNeighbors == kStale) {
-                    return true;
-                }
+        for (const SpotState& state : *Vars::SpotStates()) {
+            if (state.currentColorNeighbors == kStale) {
+                return true;
             }
         }
         return false;
@@ -101,6 +97,8 @@ TEST_F(ColorSelection, IndicesWrapOnceAtEitherEndAndTheColourIsStoredWithItsHint
         {"next", 5, 1, [] { ColorController::NextColor(); }, 2},
         {"previous", 5, 3, [] { ColorController::PreviousColor(); }, 2},
         {"beyond the int32 range", 5, 4, [=] { ColorController::ChangeColor(maxOffset); }, 0},
+        // An empty palette left the index at -1.
+        {"below the int32 range", 5, -1, [=] { ColorController::ChangeColor(-maxOffset - 1); }, 4},
         {"set inside", 5, 0, [] { ColorController::SetColor(3); }, 3},
         {"set below 0", 5, 2, [] { ColorController::SetColor(-7); }, 4},
         {"set past the end", 5, 2, [] { ColorController::SetColorIndex(5); }, 0},

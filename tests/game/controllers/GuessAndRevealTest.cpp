@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "RulesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -283,6 +286,55 @@ TEST_F(Guesses, ACompleteBoardIsWonOnceASecondLaterInItsOwnLevelBuild) {
         EXPECT_EQ(wins, c.wins);
     }
     GameController::OnWin.Remove(counted);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Guesses, AWrongColourChangesNoStateNoProgressAndNoStorePath) {
+    Build({"rg", "gg"});
+    UncoverAll();
+    Select('r');
+    BoardController::ShowHintsForColor(Vars::colorSelected());
+    ASSERT_EQ(BoardController::GuessSpot(0, 0), GuessResult::Correct);
+    Frame();
+    Frame();
+    auto& store = Skein::DataStore::Instance();
+    // Every path of the store with its value as text, and every field of every state.
+    const auto snapshot = [&store] {
+        std::vector<std::string> lines;
+        const std::function<void(const std::string&)> walk = [&](const std::string& path) {
+            for (const std::string& id : store.GetElementIds(path)) {
+                const std::string child = path.empty() ? id : path + "." + id;
+                lines.push_back(child + "=" + store.Get<std::string>(child));
+                walk(child);
+            }
+        };
+        walk("");
+        for (const ConstSpotState s : std::as_const(*Vars::SpotStates())) {
+            lines.push_back(
+                std::to_string(s.isRevealed) + std::to_string(s.showColor) +
+                std::to_string(s.showColorTime) + std::to_string(static_cast<int>(s.hint)) +
+                std::to_string(s.currentColorNeighbors) + std::to_string(s.otherColoredNeighbors));
+        }
+        return lines;
+    };
+    int heard = 0;
+    GameTesting::ListenerScope listeners;
+    for (const char* path : {"game.spot_states", "game.level_progress", "game.reveal_bounds"}) {
+        store.AddListener(path, Skein::Callback<>::Wrap([&] { ++heard; }, &listeners), false);
+    }
+    const std::vector<std::string> before = snapshot();
+    const std::vector<std::int32_t> progress = BoardController::clickedSpots;
+    BoardController::TakeCellsToRedraw();
+
+    EXPECT_EQ(BoardController::GuessSpot(1, 1), GuessResult::Incorrect);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(BoardController::clickedSpots, progress);
+    EXPECT_EQ(heard, 0) << "no store path was written";
+    EXPECT_TRUE(BoardController::currentReveals.empty());
+    EXPECT_TRUE(BoardController::TakeCellsToRedraw().empty()) << "nothing to redraw";
 }
 
 }  // namespace

@@ -65,11 +65,9 @@ TEST_F(Hints, BoardsOneSpotWideOrHighCountNothing) {
         Build(rows);
         UncoverAll();
         BoardController::ShowHintsForColor(Rules::Palette().at('r'));
-        for (const auto& row : *Vars::SpotStates()) {
-            for (const auto& state : row) {
-                EXPECT_EQ(state->currentColorNeighbors + state->otherColoredNeighbors, 0);
-                EXPECT_EQ(state->hint, HintType::None);
-            }
+        for (const SpotState& state : *Vars::SpotStates()) {
+            EXPECT_EQ(state.currentColorNeighbors + state.otherColoredNeighbors, 0);
+            EXPECT_EQ(state.hint, HintType::None);
         }
     }
 }
@@ -130,10 +128,8 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
     Frame();
     ASSERT_FALSE(BoardController::processingFrames);
     std::vector<double> before;
-    for (const auto& row : *Vars::SpotStates()) {
-        for (const auto& state : row) {
-            before.push_back(state->showColor ? state->showColorTime : -1);
-        }
+    for (const SpotState& state : *Vars::SpotStates()) {
+        before.push_back(state.showColor ? state.showColorTime : -1);
     }
 
     // A restart: a new run over the same settings file.
@@ -150,10 +146,8 @@ TEST_F(Progress, ReplayAfterARestartGivesTheSameBoard) {
     BoardController::RestoreClickedSpots();
     Frame();
     std::vector<double> after;
-    for (const auto& row : *Vars::SpotStates()) {
-        for (const auto& state : row) {
-            after.push_back(state->showColor ? state->showColorTime : -1);
-        }
+    for (const SpotState& state : *Vars::SpotStates()) {
+        after.push_back(state.showColor ? state.showColorTime : -1);
     }
     // Both replayed reveals start at game time 0 of the new run.
     std::vector<double> expected = before;
@@ -185,10 +179,10 @@ TEST_F(Progress, DamagedProgressIsDiscardedOrCleanedWithAWarning) {
 TEST_F(Progress, StartHighlightsCircleTheStartSpotInReadingOrder) {
     Build({"rgg", ".gg"});
     auto grid = Vars::SpotStates();
-    BoardController::SetCorrect(*Vars::Board()->spots[0][0], 0, *Vars::Board(), *grid);
+    BoardController::SetCorrect(Vars::Board()->At(0, 0), 0, *Vars::Board(), *grid);
     Frame(0.5);
     const double t = Vars::GameCurrentTime();
-    BoardController::SelectSpot(Vars::Board()->spots[0][0]);
+    BoardController::SelectSpot(Vars::Board()->At(0, 0));
     const auto highlights =
         Skein::DataStore::Instance().Get<std::shared_ptr<std::vector<Highlight>>>(
             "game.highlights");
@@ -208,30 +202,21 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
     std::mt19937 random(2026);
     // Guesses the right colour for the first uncovered grey spot; false when none is left.
     const auto guessNext = [this]() {
-        for (const auto& spots : Vars::Board()->spots) {
-            for (const auto& spot : spots) {
-                const SpotState& state = State(spot->row, spot->col);
-                if (!spot->isEmpty && state.isRevealed && !state.showColor) {
-                    Vars::SetColorSelected(spot->color);
-                    BoardController::ShowHintsForColor(spot->color);
-                    BoardController::GuessSpot(spot->row, spot->col);
-                    return true;
-                }
+        for (const SpotData& spot : Vars::Board()->spots) {
+            const SpotState& state = State(spot.row, spot.col);
+            if (!spot.isEmpty && state.isRevealed && !state.showColor) {
+                Vars::SetColorSelected(spot.color);
+                BoardController::ShowHintsForColor(spot.color);
+                BoardController::GuessSpot(spot.row, spot.col);
+                return true;
             }
         }
         return false;
     };
-    const char symbols[] = {'r', 'g', 'b', '.'};
     for (int round = 0; round < 12; ++round) {
-        const int width = 2 + static_cast<int>(random() % 30);
-        const int height = 2 + static_cast<int>(random() % 30);
-        std::vector<std::string> rows(static_cast<std::size_t>(height));
-        for (auto& row : rows) {
-            for (int c = 0; c < width; ++c) {
-                // Mostly large patches: copy the spot above or to the left now and then.
-                row += symbols[random() % (random() % 4 == 0 ? 4 : 3)];
-            }
-        }
+        const std::vector<std::string> rows = Rules::RandomPicture(random, 30);
+        const auto height = static_cast<int>(rows.size());
+        const auto width = static_cast<int>(rows[0].size());
         // A new board ends the reveals of the old one, as a level build does.
         BoardController::EndAllReveals();
         Build(rows);
@@ -257,30 +242,145 @@ TEST_F(Hints, TheLoopsUpdatesMatchAFullComputationOnRandomPlay) {
             Frame(0.02);
 
             std::vector<int> looped;
-            for (const auto& states : *Vars::SpotStates()) {
-                for (const auto& s : states) {
-                    looped.insert(looped.end(), {s->currentColorNeighbors, s->otherColoredNeighbors,
-                                                 static_cast<int>(s->hint)});
-                }
+            for (const SpotState& s : *Vars::SpotStates()) {
+                looped.insert(looped.end(), {s.currentColorNeighbors, s.otherColoredNeighbors,
+                                             static_cast<int>(s.hint)});
             }
             bool complete = true;
-            for (const auto& spots : Vars::Board()->spots) {
-                for (const auto& spot : spots) {
-                    complete = complete && (spot->isEmpty || BoardController::IsCorrect(*spot));
-                }
+            for (const SpotData& spot : Vars::Board()->spots) {
+                complete = complete && (spot.isEmpty || BoardController::IsCorrect(spot));
             }
             ASSERT_EQ(BoardController::GetIsComplete(), complete) << round << "/" << step;
             BoardController::ShowHintsForColor(Vars::colorSelected());
             std::vector<int> full;
-            for (const auto& states : *Vars::SpotStates()) {
-                for (const auto& s : states) {
-                    full.insert(full.end(), {s->currentColorNeighbors, s->otherColoredNeighbors,
-                                             static_cast<int>(s->hint)});
-                }
+            for (const SpotState& s : *Vars::SpotStates()) {
+                full.insert(full.end(), {s.currentColorNeighbors, s.otherColoredNeighbors,
+                                         static_cast<int>(s.hint)});
             }
             ASSERT_EQ(looped, full) << round << "/" << step;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hints, ACornerCountsItsThreeNeighboursAnEdgeFiveAndTheInsideEight) {
+    Build({"rgrg", "grgr", "rgrg"});
+    UncoverAll();
+    for (const char selected : {'r', 'g', 'b'}) {
+        BoardController::ShowHintsForColor(Rules::Palette().at(selected));
+        struct Case {
+            int row;
+            int col;
+            int hidden;
+        };
+        for (const Case& c :
+             {Case{0, 0, 3}, Case{2, 3, 3}, Case{0, 3, 3}, Case{2, 0, 3}, Case{0, 1, 5},
+              Case{1, 0, 5}, Case{1, 3, 5}, Case{1, 1, 8}, Case{1, 2, 8}}) {
+            const Figures f = At(c.row, c.col);
+            EXPECT_EQ(f.current + f.other, c.hidden) << selected << " " << c.row << "," << c.col;
+        }
+    }
+    // The corner (0, 0) is red: its neighbours (0, 1) and (1, 0) green, (1, 1) red.
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    EXPECT_EQ(At(0, 0), (Figures{1, 2, HintType::Some}));
+    BoardController::ShowHintsForColor(Rules::Palette().at('g'));
+    EXPECT_EQ(At(0, 0), (Figures{2, 1, HintType::Some}));
+    BoardController::ShowHintsForColor(Rules::Palette().at('b'));
+    EXPECT_EQ(At(0, 0), (Figures{0, 3, HintType::None}));
+}
+
+TEST_F(Hints, ALoneHiddenCentreIsCountedByAllEightAroundIt) {
+    Build({"ggg", "grg", "ggg"});
+    Hide(1, 1);
+    struct Case {
+        char selected;
+        Figures around;
+    };
+    for (const Case& c : {Case{'r', {1, 0, HintType::All}}, Case{'g', {0, 1, HintType::None}}}) {
+        BoardController::ShowHintsForColor(Rules::Palette().at(c.selected));
+        for (int r = 0; r < 3; ++r) {
+            for (int col = 0; col < 3; ++col) {
+                const Figures expected =
+                    r == 1 && col == 1 ? Figures{0, 0, HintType::None} : c.around;
+                EXPECT_EQ(At(r, col), expected) << c.selected << " " << r << "," << col;
+            }
+        }
+    }
+}
+
+TEST_F(Hints, AColourChangeShiftsFiguresBetweenTheColourAndTheOthersOnly) {
+    Build({"rgb.", "grrb", "bgrg", ".bbr"});
+    UncoverAll();
+    State(1, 1).showColor = true;  // coloured: counted by no one
+    std::vector<int> hiddenAround;
+    for (const char selected : {'r', 'g', 'b', 'w'}) {
+        BoardController::ShowHintsForColor(Rules::Palette().at(selected));
+        std::vector<int> hidden;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const Figures f = At(r, c);
+                hidden.push_back(f.current + f.other);
+                const HintType expected = f.current == 0 ? HintType::None
+                                          : f.other == 0 ? HintType::All
+                                                         : HintType::Some;
+                EXPECT_EQ(f.hint, expected) << selected << " " << r << "," << c;
+            }
+        }
+        if (hiddenAround.empty()) {
+            hiddenAround = hidden;
+        }
+        EXPECT_EQ(hidden, hiddenAround) << "the hidden neighbours do not depend on " << selected;
+    }
+    // (0, 0) sees (0, 1) green and (1, 0) green; (1, 1) is coloured.
+    BoardController::ShowHintsForColor(Rules::Palette().at('g'));
+    EXPECT_EQ(At(0, 0), (Figures{2, 0, HintType::All}));
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    EXPECT_EQ(At(0, 0), (Figures{0, 2, HintType::None}));
+}
+
+TEST_F(Progress, SavedGuessesJustOutsideTheBoardAreSkipped) {
+    auto& store = Skein::DataStore::Instance();
+    struct Case {
+        const char* saved;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{"2,0", "the row equal to the height"}, Case{"0,3", "the column equal to the width"},
+          Case{"1,3", "the column equal to the width on the last row"},
+          Case{"-1,0", "a row before the first"}, Case{"0,-1", "a column before the first"}}) {
+        Build({"rrr", "rrr"});
+        console->Clear();
+        store.Set(LevelDataPaths::LEVEL_PROGRESS, std::string(c.saved) + ",1,1");
+        BoardController::RestoreClickedSpots();
+        EXPECT_EQ(BoardController::clickedSpots, (std::vector<std::int32_t>{1, 1})) << c.what;
+        EXPECT_EQ(store.Get<std::string>(LevelDataPaths::LEVEL_PROGRESS), "1,1") << c.what;
+        EXPECT_EQ(console->Lines().size(), 1u) << c.what;
+        EXPECT_TRUE(State(1, 1).showColor) << c.what;
+        Frame();  // the reveal loop ends with the frame
+        ASSERT_FALSE(BoardController::processingFrames);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hints, ColoursEqualWithinTheToleranceCountAsTheSelectedColour) {
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+    const engine::Color nearGrey{0.5f, 0.5f, 0.500005f, 1};
+    const engine::Color red = Rules::Palette().at('r');
+    std::vector<SpotData> spots = {
+        {false, grey, 0, 0}, {false, nearGrey, 0, 1}, {false, red, 1, 0}, {false, red, 1, 1}};
+    Vars::SetBoard(std::make_shared<BoardState>(Grid<SpotData>(2, 2, std::move(spots))));
+    Vars::SetSpotStates(std::make_shared<SpotStateGrid>(2, 2));
+    UncoverAll();
+    BoardController::ShowHintsForColor(grey);
+    EXPECT_EQ(At(1, 1), (Figures{2, 1, HintType::Some}));
+    BoardController::ShowHintsForColor(nearGrey);
+    EXPECT_EQ(At(1, 1), (Figures{2, 1, HintType::Some}));
 }
 
 }  // namespace

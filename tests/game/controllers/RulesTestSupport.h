@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ inline const std::map<char, engine::Color>& Palette() {
         {'b', {0, 0, 1, 1}}, {'y', {1, 1, 0, 1}}, {'w', {1, 1, 1, 1}},
     };
     return palette;
+}
+
+// A picture of 2 to `maxSide` spots a side in red, green, blue and a few empty spots, in
+// patches: a spot mostly repeats the one to its left.
+inline std::vector<std::string> RandomPicture(std::mt19937& random, int maxSide) {
+    const char symbols[] = {'r', 'g', 'b', '.'};
+    const int width = 2 + static_cast<int>(random() % static_cast<unsigned>(maxSide - 1));
+    const int height = 2 + static_cast<int>(random() % static_cast<unsigned>(maxSide - 1));
+    std::vector<std::string> rows(static_cast<std::size_t>(height));
+    for (auto& row : rows) {
+        for (int c = 0; c < width; ++c) {
+            row += c > 0 && random() % 3 != 0 ? row.back()
+                                              : symbols[random() % (random() % 5 == 0 ? 4 : 3)];
+        }
+    }
+    return rows;
 }
 
 // The rules' class-wide state back to the start, with the tutorial and its post-tutorial
@@ -57,37 +74,27 @@ protected:
     }
 
     void Build(const std::vector<std::string>& rows) {
-        auto board = std::make_shared<BoardState>();
-        board->spots.clear();
-        auto grid = std::make_shared<SpotStateGrid>();
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            board->spots.emplace_back();
-            grid->emplace_back();
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                auto spot = std::make_shared<SpotData>();
-                spot->row = static_cast<std::int32_t>(r);
-                spot->col = static_cast<std::int32_t>(c);
-                spot->color = Palette().at(rows[r][c]);
-                spot->isEmpty = rows[r][c] == '.';
-                board->spots.back().push_back(spot);
-                grid->back().push_back(std::make_shared<SpotState>());
+        const auto height = static_cast<std::int32_t>(rows.size());
+        const auto width = static_cast<std::int32_t>(rows.empty() ? 0 : rows[0].size());
+        std::vector<SpotData> spots;
+        for (std::int32_t r = 0; r < height; ++r) {
+            for (std::int32_t c = 0; c < width; ++c) {
+                const char symbol = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                spots.push_back({symbol == '.', Palette().at(symbol), r, c});
             }
         }
-        Vars::SetBoard(board);
-        Vars::SetSpotStates(grid);
+        Vars::SetBoard(
+            std::make_shared<BoardState>(Grid<SpotData>(width, height, std::move(spots))));
+        Vars::SetSpotStates(std::make_shared<SpotStateGrid>(width, height));
     }
     // Uncovers every spot, as if the whole board had been opened around the guesses.
     void UncoverAll() {
-        for (auto& row : *Vars::SpotStates()) {
-            for (auto& state : row) {
-                state->isRevealed = true;
-            }
+        for (const SpotState state : *Vars::SpotStates()) {
+            state.isRevealed = true;
         }
     }
     void Select(char symbol) { Vars::SetColorSelected(Palette().at(symbol)); }
-    SpotState& State(int row, int col) {
-        return *(*Vars::SpotStates())[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
+    SpotState State(int row, int col) { return Vars::SpotStates()->At(row, col); }
 
     std::shared_ptr<engine::TestAnalyticsClient> analytics =
         std::make_shared<engine::TestAnalyticsClient>();

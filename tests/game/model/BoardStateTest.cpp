@@ -9,17 +9,13 @@ namespace {
 
 // A board of `rows` rows of `cols` spots, each knowing its own position.
 BoardState MakeBoard(int rows, int cols) {
-    BoardState board;
-    board.spots.assign(rows, {});
+    std::vector<SpotData> spots;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            auto spot = std::make_shared<SpotData>();
-            spot->row = r;
-            spot->col = c;
-            board.spots[r].push_back(spot);
+            spots.push_back({false, {}, r, c});
         }
     }
-    return board;
+    return BoardState(Grid<SpotData>(cols, rows, std::move(spots)));
 }
 
 SpotData SpotAt(int row, int col) {
@@ -40,8 +36,7 @@ TEST(BoardState, WidthIsTheLengthOfTheFirstRowAndHeightTheNumberOfRows) {
     EXPECT_EQ(MakeBoard(2, 5).Width(), 5);
     EXPECT_EQ(MakeBoard(2, 5).Height(), 2);
 
-    BoardState noRows;
-    noRows.spots.clear();
+    const BoardState noRows(Grid<SpotData>(0, 0));
     EXPECT_EQ(noRows.Width(), 0) << "a board without rows has no first row to measure";
     EXPECT_EQ(noRows.Height(), 0);
 }
@@ -51,7 +46,7 @@ TEST(BoardState, GetInBoundNeighborsClipsTheThreeByThreeBlockToTheBoard) {
         const char* name;
         int rows, cols;
         int row, col;
-        BoardState::NeighborBlock block;
+        NeighborBlock block;
     } cases[] = {
         {"top-left corner of 3x3", 3, 3, 0, 0, {0, 1, 0, 1}},
         {"bottom-right corner of 3x3", 3, 3, 2, 2, {1, 2, 1, 2}},
@@ -75,6 +70,26 @@ TEST(BoardState, GetInBoundNeighborsClipsTheThreeByThreeBlockToTheBoard) {
 TEST(BoardState, WalkingTheBlockOfANewBoardVisitsNothing) {
     const auto block = BoardState().GetInBoundNeighbors(SpotAt(0, 0));
     EXPECT_LT(block.upperCol, block.lowerCol);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardState, SpotsOfTheSameColourShareAClassAndEmptySpotsAreNotCounted) {
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+    const engine::Color nearGrey{0.5f, 0.5f, 0.500005f, 1};
+    const engine::Color black{0, 0, 0, 1};
+    std::vector<SpotData> spots = {{false, grey, 0, 0}, {false, nearGrey, 0, 1},
+                                   {true, black, 0, 2}, {false, grey, 1, 0},
+                                   {true, black, 1, 1}, {false, nearGrey, 1, 2}};
+    const BoardState board(Grid<SpotData>(3, 2, std::move(spots)));
+    EXPECT_EQ(board.NonEmptySpots(), 4);
+    EXPECT_EQ(board.ColorClasses(), (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 1}))
+        << "colours equal within the tolerance keep classes of their own";
+    ASSERT_EQ(board.ClassColors().size(), 3u);
+    EXPECT_EQ(board.ClassColors()[1], nearGrey);
+    EXPECT_EQ(board.At(1, 2).color, nearGrey);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/model/OptionsMenu.h"
 #include "game/model/RuntimeGameDataPaths.h"
 #include "game/model/SpotData.h"
-#include "game/model/SpotState.h"
+#include "game/model/SpotStateGrid.h"
 #include "game/model/TutorialSteps.h"
 #include "skeinworks/client/data/DataStore.h"
 
@@ -21,26 +21,19 @@ namespace {
 
 using Skein::Callback;
 using Paths = RuntimeGameDataPaths;
-using Grid = std::shared_ptr<SpotStateGrid>;
+using GridPtr = std::shared_ptr<SpotStateGrid>;
 
 class StoredModel : public ::testing::Test {
 protected:
     Skein::DataStore store{"model-test"};
 };
 
-Grid MakeGrid(int rows, int cols) {
-    auto grid = std::make_shared<SpotStateGrid>(rows);
-    for (auto& row : *grid) {
-        for (int c = 0; c < cols; ++c) {
-            row.push_back(std::make_shared<SpotState>());
-        }
-    }
-    return grid;
+GridPtr MakeGrid(int rows, int cols) {
+    return std::make_shared<SpotStateGrid>(cols, rows);
 }
 
 TEST_F(StoredModel, TheBoardIsSharedAndAnEmptyPathReadsAsANewBoard) {
-    auto board = std::make_shared<BoardState>();
-    board->spots = {{std::make_shared<SpotData>(), std::make_shared<SpotData>()}};
+    auto board = std::make_shared<BoardState>(Grid<SpotData>(2, 1));
     store.Set(Paths::BOARD, board);
     EXPECT_EQ(store.Get<std::shared_ptr<BoardState>>(Paths::BOARD), board);
 
@@ -51,38 +44,38 @@ TEST_F(StoredModel, TheBoardIsSharedAndAnEmptyPathReadsAsANewBoard) {
 }
 
 TEST_F(StoredModel, StoringTheSameGridAgainAfterAnInPlaceChangeNotifiesWithTheChange) {
-    const Grid grid = MakeGrid(2, 3);
+    const GridPtr grid = MakeGrid(2, 3);
     store.Set(Paths::SPOT_STATES, grid);
 
-    std::vector<Grid> heard;
+    std::vector<GridPtr> heard;
     bool revealedWhenHeard = false;
-    store.AddListener(Paths::SPOT_STATES, Callback<Grid>::Wrap([&](Grid current) {
+    store.AddListener(Paths::SPOT_STATES, Callback<GridPtr>::Wrap([&](GridPtr current) {
                           heard.push_back(current);
-                          revealedWhenHeard = (*current)[1][2]->isRevealed;
+                          revealedWhenHeard = current->At(1, 2).isRevealed;
                       }),
                       false);
 
-    const Grid read = store.Get<Grid>(Paths::SPOT_STATES);
+    const GridPtr read = store.Get<GridPtr>(Paths::SPOT_STATES);
     ASSERT_EQ(read, grid);
-    const std::shared_ptr<SpotState> live = (*read)[1][2];
-    live->isRevealed = true;
-    live->showColor = true;
-    live->showColorTime = 0.2;
-    live->hint = HintType::Some;
+    const SpotState live = read->At(1, 2);
+    live.isRevealed = true;
+    live.showColor = true;
+    live.showColorTime = 0.2;
+    live.hint = HintType::Some;
     store.Set(Paths::SPOT_STATES, read);
 
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], grid);
     EXPECT_TRUE(revealedWhenHeard);
-    EXPECT_EQ((*store.Get<Grid>(Paths::SPOT_STATES))[1][2]->hint, HintType::Some);
-    EXPECT_EQ((*grid)[1][2], live) << "a state handed out stays the grid's live state";
-    EXPECT_FALSE((*grid)[0][0]->isRevealed);
+    EXPECT_EQ(store.Get<GridPtr>(Paths::SPOT_STATES)->At(1, 2).hint, HintType::Some);
+    EXPECT_EQ(&grid->At(1, 2).hint, &live.hint) << "a state handed out stays the grid's live state";
+    EXPECT_FALSE(grid->At(0, 0).isRevealed);
 }
 
 TEST_F(StoredModel, AnEmptyGridPathReadsAsAnEmptyGrid) {
-    const Grid grid = store.Get<Grid>(Paths::SPOT_STATES);
+    const GridPtr grid = store.Get<GridPtr>(Paths::SPOT_STATES);
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid->empty());
+    EXPECT_EQ(grid->Size(), 0u);
 }
 
 TEST_F(StoredModel, ASelectedSpotExpandsIntoItsFieldsInDeclarationOrder) {

@@ -1,11 +1,11 @@
 #include "GoToLevelOne.h"
 
-#include "LevelController.h"
+#include "LevelCatalogue.h"
 #include "engine/core/SceneManager.h"
 #include "game/model/Vars.h"
 
 void GoToLevelOne::Start() {
     if (Vars::IsNewUser()) {
-        engine::SceneManager::LoadScene(LevelController::kGameScene);
+        engine::SceneManager::LoadScene(LevelCatalogue::kGameScene);
     }
 }

@@ -17,24 +17,12 @@
 #include "game/model/LevelInfoVO.h"
 #include "game/model/SpotData.h"
 
-// The level catalogue over the levels sheet of the content, as the content loader stores it
-// ("content.levels" lists the row ids; "content.levels.<id>.<column>" holds each cell as
-// text, pointer cells as links to the rows they name). Levels are numbered from 1 without
-// gaps, the row id and the `number` cell being the same decimal number; a level id is valid
-// exactly when its `filename` cell is not empty. Level ids given as text are used as they
-// stand in store paths.
-//
-// The component belongs to the scenes that need the level count: it counts the levels
-// before its first frame. In the game scene it also builds the board of the current level
-// from the level's picture, once per visit, on the main thread.
+// The component belongs to the scenes that need the level count: it counts the levels of the
+// catalogue (LevelCatalogue) before its first frame. In the game scene it also builds the
+// board of the current level from the level's picture, once per visit, on the main thread.
 class LevelController : public engine::Behaviour {
 public:
     using LevelLoadedHandler = engine::Event<engine::Vector2>::Handler;
-
-    // The scene in which a level is played.
-    static constexpr const char* kGameScene = "game";
-    // What a code that opens no level gives.
-    static constexpr int kNoLevel = -1;
 
     // The last component created; absent once it is destroyed.
     static inline engine::Ref<LevelController> Instance;
@@ -42,38 +30,9 @@ public:
     // Raised once per built board with the start offset: the upper-left corner of the start
     // spot, in spots from the board's centre, x to the right and y upward.
     static inline engine::Event<engine::Vector2> OnLevelLoaded;
-
-    // The entry of `level` from its row; a level not in the sheet gives empty texts and
-    // zeros.
-    std::shared_ptr<LevelInfoVO> LoadLevelInfo(int level) const;
-    // Vars::LevelFinal = the number of rows of the levels sheet, rows without a picture
-    // included.
-    void InitializeLevelList();
-
-    static bool IsValidLevelID(std::string_view level);
-    static bool HasPrevLevel(int level);
-    // level - 1 when that is a valid id, otherwise Vars::LevelFinal: going back from the
-    // first level wraps to the last.
-    static int GetPreviousLevel(int level);
-    // level + 1 when that is a valid id, otherwise 0.
-    static int GetNextLevel(int level);
-
-    // Sets the level's completion flag, which its stored setting keeps across runs (a level
-    // without a registered flag keeps it for this run only), and logs it.
-    void SetLevelCompleted(std::string_view level);
-    bool IsLevelComplete(std::string_view level) const;
-
-    // The `number` of the first row, in sheet order, whose `unlock` cell equals the code,
-    // both compared in lower case without white space at either end; kNoLevel when none
-    // does. A blank code matches the first blank cell: callers reject blank input first.
-    static int GetLevelFromCode(std::string_view unlockCode);
-    static bool IsValidCode(std::string_view unlockCode);
-    // Makes the code's level the current one (kNoLevel when the code opens none: check it
-    // with IsValidCode first) and loads the game scene.
-    static void LoadLevelWithCode(std::string_view unlockCode);
-
-    // The level's theme id, which is also the string id of the theme's display name.
-    static std::string GetTheme(int level);
+    // Raised by each built board right after OnLevelLoaded and before the saved progress is
+    // replayed: the level flow starts the level from it.
+    static inline engine::Event<> LevelStarted;
 
     // ---- the board of the current level ---------------------------------------------------
 
@@ -93,7 +52,7 @@ public:
     // selects it. Up to ten picks skip empty and shown spots; when the eleventh is one of
     // those too, the start is drawn uniformly among the coloured spots not shown yet (a
     // board without any keeps the eleventh).
-    std::shared_ptr<SpotData> SetRandomSpotToCorrect();
+    SpotData SetRandomSpotToCorrect();
     // (row, column): the level's fixed start when it lies inside the board away from row 0
     // and column 0 (a 0 means the level has none), otherwise the spot at the flat index
     // row x width + column.
@@ -107,29 +66,12 @@ public:
                                           const LevelVO::Palette& palette);
     // One spot per pixel of the picture, in rows from the top.
     static std::shared_ptr<BoardState> BuildBoard(const LevelVO& levelData);
-    // `rows` lists of `cols` newly constructed T.
-    template <class T>
-    static std::shared_ptr<std::vector<std::vector<std::shared_ptr<T>>>> Get2DArray(
-        std::int32_t rows, std::int32_t cols) {
-        auto grid = std::make_shared<std::vector<std::vector<std::shared_ptr<T>>>>(
-            static_cast<std::size_t>(rows));
-        for (auto& row : *grid) {
-            row.reserve(static_cast<std::size_t>(cols));
-            for (std::int32_t c = 0; c < cols; ++c) {
-                row.push_back(std::make_shared<T>());
-            }
-        }
-        return grid;
-    }
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    static constexpr const char* kCompletedLogPrefix = "Level ";
-    static constexpr const char* kCompletedLogSuffix = " completed.";
-
     static constexpr const char* kLoadFailed = "Failed to load level data.";
     static constexpr const char* kLevelDataHeader = "Level Data:\n";
     static constexpr const char* kLevelNumberFormat = "Level Number: {0}\n";
@@ -149,25 +91,6 @@ private:
     // Random start picks; when all of them are empty or shown, the start is drawn among the
     // spots that are neither.
     static constexpr int kStartPicks = 11;
-
-    static constexpr const char* kLevelsPath = "content.levels";
-    static constexpr const char* kNumberColumn = "number";
-    static constexpr const char* kFilenameColumn = "filename";
-    static constexpr const char* kLevelnameColumn = "levelname";
-    static constexpr const char* kDifficultyColumn = "difficulty";
-    static constexpr const char* kCollectionColumn = "collection";
-    static constexpr const char* kXStartColumn = "xStart";
-    static constexpr const char* kYStartColumn = "yStart";
-    static constexpr const char* kThemeColumn = "theme";
-    static constexpr const char* kUnlockColumn = "unlock";
-    // The id cell of the row a pointer column names.
-    static constexpr const char* kTargetId = "id";
-
-    // "content.levels.<level>.<column>".
-    static std::string CellPath(std::string_view level, std::string_view column);
-    static std::string CellPath(int level, std::string_view column);
-    // The id of the row that the level's pointer cell names.
-    static std::string TargetId(int level, std::string_view pointerColumn);
 
     static std::string LevelDataText(const LevelInfoVO& info);
     // A spot that may start the level: coloured and not shown yet.

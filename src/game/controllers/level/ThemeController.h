@@ -7,6 +7,6 @@ class ThemeController {
 public:
     ThemeController() = delete;
 
-    // `theme` is a theme id (LevelController::GetTheme).
+    // `theme` is a theme id (LevelCatalogue::GetTheme).
     static void SetTheme(const std::string& theme);
 };

@@ -80,22 +80,16 @@ protected:
         levels->LoadLevelData();
     }
 
-    static const SpotData& SpotAt(int row, int col) {
-        return *Vars::Board()->spots[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
-    static SpotState& State(int row, int col) {
-        return *(*Vars::SpotStates())[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
+    static const SpotData& SpotAt(int row, int col) { return Vars::Board()->At(row, col); }
+    static SpotState State(int row, int col) { return Vars::SpotStates()->At(row, col); }
     static Spot Start() {
         const auto spot = Vars::SelectedSpot();
         return {spot->row, spot->col};
     }
     static int ShownCount() {
         int shown = 0;
-        for (const auto& row : *Vars::SpotStates()) {
-            for (const auto& state : row) {
-                shown += state->showColor ? 1 : 0;
-            }
+        for (const SpotState& state : *Vars::SpotStates()) {
+            shown += state.showColor ? 1 : 0;
         }
         return shown;
     }
@@ -108,8 +102,8 @@ protected:
     // The start is shown from game time 0, its 3x3 block uncovered and nothing else.
     static void ExpectShownStart(Spot start) {
         const auto& grid = *Vars::SpotStates();
-        for (int r = 0; r < static_cast<int>(grid.size()); ++r) {
-            for (int c = 0; c < static_cast<int>(grid[r].size()); ++c) {
+        for (int r = 0; r < grid.Height(); ++r) {
+            for (int c = 0; c < grid.Width(); ++c) {
                 const bool isStart = Spot{r, c} == start;
                 const bool inBlock =
                     std::abs(r - start.first) <= 1 && std::abs(c - start.second) <= 1;
@@ -136,7 +130,7 @@ TEST_F(LevelBuild, APictureBecomesABoardOfOneSpotPerPixelWithRowZeroAtTheTop) {
     const std::vector<std::string> expected = {"rgb", "y.t"};
     ASSERT_EQ(Vars::Board()->Height(), 2);
     for (int r = 0; r < 2; ++r) {
-        ASSERT_EQ(Vars::Board()->spots[r].size(), 3u);
+        ASSERT_EQ(Vars::Board()->Width(), 3);
         for (int c = 0; c < 3; ++c) {
             const char symbol = expected[r][c];
             EXPECT_EQ(SpotAt(r, c).color, ColorOf(symbol)) << r << "," << c;
@@ -160,28 +154,18 @@ TEST_F(LevelBuild, EveryBuildReplacesTheBoardPaletteAndStatesWithNewObjects) {
     Build();
     const auto board = Vars::Board();
     const auto palette = Vars::colorsList();
-    std::set<const SpotState*> states;
-    for (const auto& row : *Vars::SpotStates()) {
-        for (const auto& state : row) {
-            states.insert(state.get());
-        }
+    std::set<const double*> states;
+    for (const SpotState& state : *Vars::SpotStates()) {
+        states.insert(&state.showColorTime);
     }
     EXPECT_EQ(states.size(), 6u) << "one state object per spot";
 
     Build();
     EXPECT_NE(Vars::Board(), board);
     EXPECT_NE(Vars::colorsList(), palette);
-    for (const auto& row : *Vars::SpotStates()) {
-        for (const auto& state : row) {
-            EXPECT_FALSE(states.contains(state.get())) << "a state of the previous level";
-        }
+    for (const SpotState& state : *Vars::SpotStates()) {
+        EXPECT_FALSE(states.contains(&state.showColorTime)) << "a state of the previous level";
     }
-
-    const auto grid = LevelController::Get2DArray<SpotState>(2, 3);
-    ASSERT_EQ(grid->size(), 2u);
-    EXPECT_EQ((*grid)[1].size(), 3u);
-    EXPECT_NE((*grid)[0][0], (*grid)[1][2]);
-    EXPECT_FALSE((*grid)[1][2]->isRevealed || (*grid)[1][2]->showColor);
 }
 
 TEST_F(LevelBuild, AFixedStartInsideTheBoardIsTakenOtherwiseTheStartIsRandom) {
@@ -219,12 +203,12 @@ TEST_F(LevelBuild, TheStartAvoidsEmptyAndShownSpotsAndFallsBackUniformly) {
     Build();
     std::map<Spot, int> starts;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        Vars::SetSpotStates(LevelController::Get2DArray<SpotState>(8, 8));
+        Vars::SetSpotStates(std::make_shared<SpotStateGrid>(8, 8));
         State(4, 4).showColor = true;
         engine::Random::InitState(seed);
-        const auto spot = levels->SetRandomSpotToCorrect();
-        ++starts[{spot->row, spot->col}];
-        EXPECT_TRUE(State(spot->row, spot->col).showColor);
+        const SpotData spot = levels->SetRandomSpotToCorrect();
+        ++starts[{spot.row, spot.col}];
+        EXPECT_TRUE(State(spot.row, spot.col).showColor);
     }
     EXPECT_EQ(starts.size(), 2u) << "only the coloured spots not shown yet";
     EXPECT_GT(starts[Spot(2, 5)], 105);
@@ -418,14 +402,14 @@ TEST_F(LevelBuild, AFailedBuildChangesNothingButTheEntryInPlay) {
         }
         Vars::SetMode(c.mode);
         const auto board = std::make_shared<BoardState>();
-        const auto grid = LevelController::Get2DArray<SpotState>(1, 1);
+        const auto grid = std::make_shared<SpotStateGrid>(1, 1);
         const auto palette = std::make_shared<std::vector<engine::Color>>(ColorsOf("w"));
         Vars::SetBoard(board);
         Vars::SetSpotStates(grid);
         Vars::SetColorsList(palette);
         Store().Set(LevelDataPaths::LEVEL_PROGRESS_ID, 7);
         Store().Set(LevelDataPaths::LEVEL_PROGRESS, std::string("1,1"));
-        Vars::SetLevelInfo(levels->LoadLevelInfo(3));
+        Vars::SetLevelInfo(LevelCatalogue::LoadLevelInfo(3));
         int announced = 0;
         const auto handle =
             LevelController::OnLevelLoaded.Add([&](engine::Vector2) { ++announced; });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelContentTest.h"
+#include "game/controllers/level/LevelCatalogue.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/controllers/level/ThemeController.h"
 #include "game/model/LevelInfoVO.h"
@@ -14,14 +15,14 @@
 
 namespace {
 
-class LevelCatalogue : public LevelTesting::LevelContentTest {};
+class Catalogue : public LevelTesting::LevelContentTest {};
 
 auto Fields(const LevelInfoVO& info) {
     return std::tie(info.Number, info.Name, info.Difficulty, info.Filename, info.Levelname,
                     info.Collection, info.Xstart, info.Ystart, info.LevelCompleted);
 }
 
-TEST_F(LevelCatalogue, AnEntryHoldsItsRowWithTheNameInTheChosenLanguage) {
+TEST_F(Catalogue, AnEntryHoldsItsRowWithTheNameInTheChosenLanguage) {
     // Level 2's name is shown in German: the entry must read it through LocalStrings.
     Skein::DataStore::Instance().Link("content.strings.lvl_second.de", "LocalStrings.lvl_second");
     struct Case {
@@ -37,17 +38,18 @@ TEST_F(LevelCatalogue, AnEntryHoldsItsRowWithTheNameInTheChosenLanguage) {
         {99, {}},
         {-1, {}},
     };
-    LevelController& controller = AddController();
+    AddController();
     for (const Case& c : cases) {
-        const auto info = controller.LoadLevelInfo(c.level);
+        const auto info = LevelCatalogue::LoadLevelInfo(c.level);
         ASSERT_NE(info, nullptr) << c.level;
         EXPECT_EQ(Fields(*info), Fields(c.expected)) << c.level;
     }
-    EXPECT_NE(controller.LoadLevelInfo(1), controller.LoadLevelInfo(1)) << "a new entry each time";
+    EXPECT_NE(LevelCatalogue::LoadLevelInfo(1), LevelCatalogue::LoadLevelInfo(1))
+        << "a new entry each time";
     EXPECT_TRUE(logger->errors.empty() && logger->warnings.empty());
 }
 
-TEST_F(LevelCatalogue, TheLevelCountIsTakenBeforeTheFirstFrameRowsWithoutPictureIncluded) {
+TEST_F(Catalogue, TheLevelCountIsTakenBeforeTheFirstFrameRowsWithoutPictureIncluded) {
     LevelController& controller = AddController();
     EXPECT_EQ(LevelController::Instance, &controller) << "registered when created";
     EXPECT_EQ(Vars::LevelFinal, 0);
@@ -55,17 +57,17 @@ TEST_F(LevelCatalogue, TheLevelCountIsTakenBeforeTheFirstFrameRowsWithoutPicture
     EXPECT_EQ(Vars::LevelFinal, 5);
 }
 
-TEST_F(LevelCatalogue, ALevelIsValidExactlyWhenItsRowNamesAPicture) {
+TEST_F(Catalogue, ALevelIsValidExactlyWhenItsRowNamesAPicture) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"1", true},  {"3", true},   {"5", true}, {"4", false},  {"6", false},
         {"0", false}, {"-1", false}, {"", false}, {"01", false}, {"1.filename", false},
     };
     for (const auto& [level, valid] : cases) {
-        EXPECT_EQ(LevelController::IsValidLevelID(level), valid) << '"' << level << '"';
+        EXPECT_EQ(LevelCatalogue::IsValidLevelID(level), valid) << '"' << level << '"';
     }
 }
 
-TEST_F(LevelCatalogue, NavigationStopsAtRowsWithoutPictureAndWrapsBackToTheLast) {
+TEST_F(Catalogue, NavigationStopsAtRowsWithoutPictureAndWrapsBackToTheLast) {
     AddController();
     Frame();
     ASSERT_EQ(Vars::LevelFinal, 5);
@@ -89,18 +91,18 @@ TEST_F(LevelCatalogue, NavigationStopsAtRowsWithoutPictureAndWrapsBackToTheLast)
     };
     // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(LevelController::HasPrevLevel(c.level), c.hasPrevious) << c.level;
-        EXPECT_EQ(LevelController::GetPreviousLevel(c.level), c.previous) << c.level;
-        EXPECT_EQ(LevelController::GetNextLevel(c.level), c.next) << c.level;
+        EXPECT_EQ(LevelCatalogue::HasPrevLevel(c.level), c.hasPrevious) << c.level;
+        EXPECT_EQ(LevelCatalogue::GetPreviousLevel(c.level), c.previous) << c.level;
+        EXPECT_EQ(LevelCatalogue::GetNextLevel(c.level), c.next) << c.level;
     }
 }
 
-TEST_F(LevelCatalogue, ALevelsThemeComesThroughItsPointerAndBecomesTheThemeInPlay) {
+TEST_F(Catalogue, ALevelsThemeComesThroughItsPointerAndBecomesTheThemeInPlay) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "theme_warm"}, {3, "theme_cool"}, {4, "theme_secret"}, {5, "theme_secret"}, {99, ""},
     };
     for (const auto& [level, theme] : cases) {
-        EXPECT_EQ(LevelController::GetTheme(level), theme) << level;
+        EXPECT_EQ(LevelCatalogue::GetTheme(level), theme) << level;
     }
     std::vector<std::string> heard;
     const LevelTesting::ListenerScope owner;
@@ -109,7 +111,7 @@ TEST_F(LevelCatalogue, ALevelsThemeComesThroughItsPointerAndBecomesTheThemeInPla
         Skein::Callback<std::string>::Wrap([&](std::string theme) { heard.push_back(theme); },
                                            &owner),
         false);
-    ThemeController::SetTheme(LevelController::GetTheme(5));
+    ThemeController::SetTheme(LevelCatalogue::GetTheme(5));
     EXPECT_EQ(Vars::Theme(), "theme_secret");
     EXPECT_EQ(heard, std::vector<std::string>{"theme_secret"});
 }

@@ -5,6 +5,7 @@
 
 #include "LevelContentTest.h"
 #include "engine/core/SceneManager.h"
+#include "game/controllers/level/LevelCatalogue.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/model/Vars.h"
 
@@ -26,13 +27,13 @@ TEST_F(LevelCodes, ACodeOpensTheFirstLevelWhoseCodeMatchesInAnyCaseAndSpacing) {
         {" HIDDEN ", 5},
         {"", 2},  // blank codes match the first blank cell, "  " in row 2
         {"   ", 2},
-        {"zzz", LevelController::kNoLevel},
-        {"ab c", LevelController::kNoLevel},
-        {"abcd", LevelController::kNoLevel},
+        {"zzz", LevelCatalogue::kNoLevel},
+        {"ab c", LevelCatalogue::kNoLevel},
+        {"abcd", LevelCatalogue::kNoLevel},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LevelController::GetLevelFromCode(c.code), c.level) << '"' << c.code << '"';
-        EXPECT_EQ(LevelController::IsValidCode(c.code), c.level != LevelController::kNoLevel)
+        EXPECT_EQ(LevelCatalogue::GetLevelFromCode(c.code), c.level) << '"' << c.code << '"';
+        EXPECT_EQ(LevelCatalogue::IsValidCode(c.code), c.level != LevelCatalogue::kNoLevel)
             << '"' << c.code << '"';
     }
 }
@@ -44,12 +45,12 @@ TEST_F(LevelCodes, LoadingWithACodeSetsTheLevelAndOpensTheGameAtTheNextFrame) {
         int level;
     };
     // An unknown code is not refused here: the level build reports the missing level.
-    for (const Case& c : std::vector<Case>{{" Hidden ", 5}, {"zzz", LevelController::kNoLevel}}) {
+    for (const Case& c : std::vector<Case>{{" Hidden ", 5}, {"zzz", LevelCatalogue::kNoLevel}}) {
         SceneManager::LoadScene("Intro");
         Frame();
         ASSERT_EQ(SceneManager::GetActiveScene().name, "Intro");
 
-        LevelController::LoadLevelWithCode(c.code);
+        LevelCatalogue::LoadLevelWithCode(c.code);
         EXPECT_EQ(Vars::Level, c.level) << c.code;
         EXPECT_EQ(SceneManager::GetActiveScene().name, "Intro") << c.code;
         Frame();

@@ -12,31 +12,32 @@ namespace {
 class LevelCompletion : public LevelTesting::LevelContentTest {};
 
 TEST_F(LevelCompletion, ACompletedLevelStaysCompletedInTheNextRun) {
-    LevelController& controller = AddController();
-    EXPECT_FALSE(controller.IsLevelComplete("2"));
-    controller.SetLevelCompleted("2");
-    EXPECT_TRUE(controller.IsLevelComplete("2"));
-    EXPECT_FALSE(controller.IsLevelComplete("1"));
+    AddController();
+    EXPECT_FALSE(LevelCatalogue::IsLevelComplete("2"));
+    LevelCatalogue::SetLevelCompleted("2");
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("2"));
+    EXPECT_FALSE(LevelCatalogue::IsLevelComplete("1"));
     EXPECT_EQ(Saved("level.2.completed"), "True");
     EXPECT_EQ(
         console->Lines(),
         (std::vector<engine::MemoryConsole::Line>{{engine::LogLevel::Info, "Level 2 completed."}}));
 
     Restart();
-    LevelController& next = AddController();
-    EXPECT_TRUE(next.IsLevelComplete("2"));
-    EXPECT_FALSE(next.IsLevelComplete("1"));
+    AddController();
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("2"));
+    EXPECT_FALSE(LevelCatalogue::IsLevelComplete("1"));
     EXPECT_EQ(Saved("level.2.completed"), "True");
 }
 
 TEST_F(LevelCompletion, ALevelWithoutAStoredFlagIsCompletedForThisRunOnly) {
-    LevelController& controller = AddController();
-    controller.SetLevelCompleted("9");
-    EXPECT_TRUE(controller.IsLevelComplete("9"));
+    AddController();
+    LevelCatalogue::SetLevelCompleted("9");
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("9"));
     EXPECT_EQ(Saved("level.9.completed"), "<absent>");
 
     Restart();
-    EXPECT_FALSE(AddController().IsLevelComplete("9"));
+    AddController();
+    EXPECT_FALSE(LevelCatalogue::IsLevelComplete("9"));
 }
 
 TEST_F(LevelCompletion, AStoredFlagThatIsNoBooleanReadsAsNotCompletedAndIsKept) {
@@ -46,7 +47,8 @@ TEST_F(LevelCompletion, AStoredFlagThatIsNoBooleanReadsAsNotCompletedAndIsKept) 
     for (const auto& [saved, complete] : cases) {
         settings->SetString("SETTING_level.3.completed", saved);
         Restart();
-        EXPECT_EQ(AddController().IsLevelComplete("3"), complete) << '"' << saved << '"';
+        AddController();
+        EXPECT_EQ(LevelCatalogue::IsLevelComplete("3"), complete) << '"' << saved << '"';
         EXPECT_EQ(Saved("level.3.completed"), saved) << '"' << saved << '"';
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/GameTestSupport.h"
+#include "game/controllers/level/LevelCatalogue.h"
 #include "game/controllers/level/LevelController.h"
 #include "game/model/LevelDataPaths.h"
 #include "game/model/StoredVariable.h"

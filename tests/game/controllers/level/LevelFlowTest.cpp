@@ -24,6 +24,7 @@
 #include "game/controllers/GameController.h"
 #include "game/controllers/GameInputBindings.h"
 #include "game/controllers/audio/AudioController.h"
+#include "game/model/LevelDataPaths.h"
 #include "game/model/Vars.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/GameScreen.h"
@@ -228,7 +229,7 @@ TEST_F(LevelFlow, AWinEndsTheLevelAtOnceAndShowsTheWinScreenFourSecondsLater) {
     EXPECT_EQ(Events(), std::vector<std::string>{"LogEvent level_end"});
     EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect"}));
     EXPECT_EQ(Vars::mode(), GameScreen::kWin);
-    EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("1"));
     EXPECT_EQ(Vars::modeArray->front(), GameScreen::kGame);
 
     Frame(3.9);
@@ -247,7 +248,7 @@ TEST_F(LevelFlow, ReloadingWithinFourSecondsKeepsTheCompletionButShowsNoWinScree
     GameController::RestartLevel();
     Frame();
     Frame(5);
-    EXPECT_TRUE(LevelController::Instance->IsLevelComplete("1"));
+    EXPECT_TRUE(LevelCatalogue::IsLevelComplete("1"));
     EXPECT_EQ(steps, (std::vector<std::string>{"OnWin", "win effect", "built under 1 screens"}));
     EXPECT_EQ(Vars::scoreHigh, 0);
     EXPECT_EQ(Vars::Score(), 0);
@@ -342,7 +343,7 @@ TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
     EXPECT_EQ(Vars::Level, 2);
     EXPECT_EQ(Vars::Score(), 0);
 
-    LevelController::Instance->SetLevelCompleted("1");
+    LevelCatalogue::SetLevelCompleted("1");
     Vars::SetScore(100);
     Vars::SetMode(GameScreen::kWin);
     GameObject::Create("more")->AddComponent<RestartGameButton>()->Restart();
@@ -354,6 +355,51 @@ TEST_F(LevelFlow, TheGameButtonsReachTheLevelFlow) {
     ASSERT_EQ(Saved(LevelDataPaths::LevelCompleted("1")), "True");
     GameObject::Create("debug")->AddComponent<DebugButtons>()->ResetStoredData();
     EXPECT_EQ(Saved(LevelDataPaths::LevelCompleted("1")), "<absent>");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlow, TheLevelEventsCarryTheLevelItsNameThemeAndGameTime) {
+    // The first frame built level 1; a second build logs its start again.
+    Vars::SetMode(GameScreen::kGame);
+    LevelController::Instance->LoadLevelData();
+    Frame(2.5);
+    ASSERT_EQ(Vars::GameCurrentTime(), 2.5);
+    Vars::GameCode->Win();
+    Vars::GameCode->Lose();
+    const std::string level =
+        "id:int64=1, level_name:text=First Light, level_theme:text=" + Vars::Theme();
+    ASSERT_EQ(Vars::Theme(), "theme_warm");
+    const std::vector<std::string> calls = analytics->Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "LogEvent level_start [" + level + "]");
+    EXPECT_EQ(calls[1], "LogEvent level_end [" + level + ", time:double=2.5]");
+    EXPECT_EQ(calls[2], "LogEvent level_lose [id:int64=1, time:double=2.5]");
+}
+
+TEST_F(LevelFlow, ABoardCompletedBySavedProgressIsWonOnceASecondAfterTheLoad) {
+    // The saved guesses cover the red, green and blue regions of level 1's picture.
+    Skein::DataStore::Instance().Set(LevelDataPaths::LEVEL_PROGRESS, std::string("0,0,0,2,2,1"));
+    Skein::DataStore::Instance().Set(LevelDataPaths::LEVEL_PROGRESS_ID, 1);
+    Vars::SetMode(GameScreen::kGame);
+    LevelController::Instance->LoadLevelData();
+    // The first saved guess is replayed within the load, the others at the end of its frame.
+    Frame();
+    EXPECT_TRUE(BoardController::GetIsComplete());
+    analytics->ClearCalls();
+    Frame(0.95);
+    EXPECT_TRUE(Events().empty()) << "not before a second";
+    Frame(0.1);
+    EXPECT_EQ(Events(), std::vector<std::string>{"LogEvent level_end"});
+    for (int i = 0; i < 20; ++i) {
+        Frame(0.1);
+    }
+    EXPECT_EQ(Events(), (std::vector<std::string>{"LogEvent level_end"}));
+    EXPECT_EQ(Skein::DataStore::Instance().Get<std::string>(LevelDataPaths::LEVEL_PROGRESS),
+              "0,0,0,2,2,1")
+        << "a win keeps the progress";
 }
 
 }  // namespace

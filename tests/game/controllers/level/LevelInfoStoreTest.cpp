@@ -30,8 +30,8 @@ Texts StoredMembers() {
 
 TEST_F(LevelEntryInStore, TheEntryInPlayIsSpreadIntoOnePathPerMember) {
     auto& store = Skein::DataStore::Instance();
-    LevelController& controller = AddController();
-    const auto first = controller.LoadLevelInfo(1);
+    AddController();
+    const auto first = LevelCatalogue::LoadLevelInfo(1);
     Vars::SetLevelInfo(first);
     EXPECT_EQ(store.GetElementIds("level.info"), kMembers);
     EXPECT_EQ(Vars::LevelInfo(), first) << "the entry itself is kept, not a copy";
@@ -46,7 +46,7 @@ TEST_F(LevelEntryInStore, TheEntryInPlayIsSpreadIntoOnePathPerMember) {
         store.AddListener(path, Skein::Callback<>::Wrap([&calls, path] { ++calls[path]; }, &owner),
                           false);
     }
-    Vars::SetLevelInfo(controller.LoadLevelInfo(3));
+    Vars::SetLevelInfo(LevelCatalogue::LoadLevelInfo(3));
     EXPECT_EQ(StoredMembers(), (Texts{"3", "Third Eye", "hard", "level_03", "Third Eye", "basics",
                                       "0", "0", "False"}));
     for (const std::string& member : kMembers) {
@@ -58,7 +58,7 @@ TEST_F(LevelEntryInStore, TheEntryInPlayIsSpreadIntoOnePathPerMember) {
 TEST_F(LevelEntryInStore, TheLevelListIsSharedByReference) {
     EXPECT_TRUE(Vars::LevelList()->empty()) << "nothing stored reads as an empty list";
     auto levels = std::make_shared<std::map<int, std::shared_ptr<LevelInfoVO>>>();
-    (*levels)[1] = AddController().LoadLevelInfo(1);
+    (*levels)[1] = LevelCatalogue::LoadLevelInfo(1);
     Vars::SetLevelList(levels);
     EXPECT_EQ(Vars::LevelList(), levels);
 }
