@@ -24,7 +24,9 @@ TEST_P(AddressPieces, SplitsAtDotsAndFindsTheMark) {
     const Address address = Address::Parse(c.path);
     ASSERT_EQ(address.pieceCount, static_cast<int>(c.pieces.size()));
     for (int i = 0; i < address.pieceCount; ++i) {
-        EXPECT_EQ(address.Piece(i).Text(), c.pieces[i]) << "piece " << i;
+        const PathPiece piece = address.Piece(i);
+        EXPECT_EQ(piece.Text(), c.pieces[i]) << "piece " << i;
+        EXPECT_EQ(piece.hash, PieceHash{}(c.pieces[i])) << "piece " << i << ": its own hash";
     }
     EXPECT_EQ(address.markedPiece, c.markedPiece);
     EXPECT_EQ(address.AfterMark().Text(), c.afterMark);
@@ -40,20 +42,36 @@ TEST_P(AddressPieces, SteppingFromPieceToPieceGivesTheBoundariesOfEachLookup) {
             const PathPiece looked = address.Piece(i);
             EXPECT_EQ(stepped.start, looked.start) << "piece " << i << " of " << address.Text();
             EXPECT_EQ(stepped.end, looked.end) << "piece " << i << " of " << address.Text();
+            EXPECT_EQ(stepped.hash, PieceHash{}(looked.Text()))
+                << "piece " << i << " of " << address.Text();
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, AddressPieces,
-    ::testing::Values(PathCase{"", {}, -1, ""}, PathCase{"a", {"a"}, -1, "a"},
-                      PathCase{"game.board", {"game", "board"}, -1, "game.board"},
-                      PathCase{"a..b", {"a", "", "b"}, -1, "a..b"},
-                      PathCase{".a", {"", "a"}, -1, ".a"}, PathCase{"a.", {"a", ""}, -1, "a."},
-                      PathCase{".", {"", ""}, -1, "."}, PathCase{"a^.b", {"a", "b"}, 0, "b"},
-                      PathCase{"a^.b^.c.d", {"a", "b", "c", "d"}, 1, "c.d"},
-                      PathCase{"a.b^", {"a", "b"}, 1, ""},
-                      PathCase{"a^..^.b", {"a", "", "", "b"}, 2, "b"}),
+    ::testing::Values(
+        PathCase{"", {}, -1, ""}, PathCase{"a", {"a"}, -1, "a"},
+        PathCase{"game.board", {"game", "board"}, -1, "game.board"},
+        PathCase{"a..b", {"a", "", "b"}, -1, "a..b"}, PathCase{".a", {"", "a"}, -1, ".a"},
+        PathCase{"a.", {"a", ""}, -1, "a."}, PathCase{".", {"", ""}, -1, "."},
+        PathCase{"a^.b", {"a", "b"}, 0, "b"}, PathCase{"a^.b^.c.d", {"a", "b", "c", "d"}, 1, "c.d"},
+        PathCase{"a.b^", {"a", "b"}, 1, ""}, PathCase{"a^..^.b", {"a", "", "", "b"}, 2, "b"},
+        // Long paths are searched eight characters at a time: dots and marks
+        // before, on and after the edges of those words.
+        PathCase{"content.levels.level_12.completed",
+                 {"content", "levels", "level_12", "completed"},
+                 -1,
+                 "content.levels.level_12.completed"},
+        PathCase{"abcdefgh.ijklmnop", {"abcdefgh", "ijklmnop"}, -1, "abcdefgh.ijklmnop"},
+        PathCase{"abcdefg^.hijklmnopq.r", {"abcdefg", "hijklmnopq", "r"}, 0, "hijklmnopq.r"},
+        PathCase{"abcdefgh^.ijklmno^.pqrstuvwxyz^", {"abcdefgh", "ijklmno", "pqrstuvwxyz"}, 2, ""},
+        PathCase{"abcdefghijklmnop^", {"abcdefghijklmnop"}, 0, ""},
+        PathCase{"a.bcdefghijklmnopqrstuvwxyz",
+                 {"a", "bcdefghijklmnopqrstuvwxyz"},
+                 -1,
+                 "a.bcdefghijklmnopqrstuvwxyz"},
+        PathCase{"........", {"", "", "", "", "", "", "", "", ""}, -1, "........"}),
     [](const ::testing::TestParamInfo<PathCase>& p) { return "path" + std::to_string(p.index); });
 
 TEST(PathPiece, EqualPiecesOfDifferentTextsHashAlike) {
