@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ListenerBatch.h"
+
 namespace Skein {
 namespace {
 
@@ -21,15 +23,6 @@ const std::shared_ptr<SingleVar>& DetachedHolder() {
     static const std::shared_ptr<SingleVar> holder = std::make_shared<SingleVar>();
     return holder;
 }
-
-// Pause and resume around work that may fail: the batch is closed in every case.
-class BatchScope {
-public:
-    BatchScope() { DataStore::PauseListeners(); }
-    ~BatchScope() { DataStore::ResumeListeners(); }
-    BatchScope(const BatchScope&) = delete;
-    BatchScope& operator=(const BatchScope&) = delete;
-};
 
 }  // namespace
 
@@ -262,7 +255,7 @@ void DataStore::Delete(std::string_view path) {
 }
 
 void DataStore::DeleteTree(std::string_view path) {
-    const BatchScope batch;
+    const ListenerBatch batch;
     const Address address = Address::Parse(path);
     StorageNode* const found = ChildrenOnly(address, address.pieceCount);
     if (!found) {
@@ -277,7 +270,7 @@ void DataStore::DeleteTree(std::string_view path) {
 }
 
 void DataStore::Clear() {
-    const BatchScope batch;
+    const ListenerBatch batch;
     root_->elementIds.clear();
     EmptySubtree(*root_);
 }
