@@ -7,10 +7,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <span>
 #include <system_error>
 
 #include "FileText.h"
+#include "PngChunks.h"
 
 namespace engine {
 namespace {
@@ -115,11 +119,23 @@ LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {
         return LoadResult<RgbaImage>::Failure("no image resource " + Quoted(path) +
                                               " (looked for " + file.string() + ")");
     }
-    const auto fail = [&] {
+    const auto refuse = [&](std::string_view reason) {
         return LoadResult<RgbaImage>::Failure("cannot read image resource " + Quoted(path) + " (" +
-                                              file.string() + "): " + SDL_GetError());
+                                              file.string() + "): " + std::string(reason));
     };
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    const auto fail = [&] { return refuse(SDL_GetError()); };
+    const std::optional<std::string> bytes = ReadFileText(file);
+    if (!bytes) {
+        return refuse(std::strerror(errno));
+    }
+    if (bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        !PngChunks::AreWhole(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
+        return refuse(
+            "not a whole PNG file (a chunk runs past the end, or the end chunk is "
+            "missing)");
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!stream) {
         return fail();
     }

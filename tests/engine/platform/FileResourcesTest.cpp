@@ -119,8 +119,14 @@ TEST_F(FileResourcesTest, ABrokenPictureGivesAnErrorNotACrash) {
     WriteFile("Levels/truncated.png", truncated.substr(0, truncated.size() / 2));
     // A JPEG or other format behind a .png name is not decoded either.
     WriteFile("Levels/other.png", "\xFF\xD8\xFF\xE0" + std::string(64, '\0'));
+    // A side chunk (a bad check sum only warns) claiming more bytes than the file has: the
+    // decoder would read the same bytes past the end again and again, and never return.
+    const std::string header = truncated.substr(0, 33);
+    WriteFile("Levels/stretched.png",
+              header + std::string("\x00\x00\x01\x03tRNS\xff\xff\x00\xd7\xca\x0d\x41", 15));
 
-    for (const char* path : {"Levels/junk", "Levels/truncated", "Levels/other"}) {
+    for (const char* path :
+         {"Levels/junk", "Levels/truncated", "Levels/other", "Levels/stretched"}) {
         const LoadResult<RgbaImage> image = resources_.LoadImage(path);
         EXPECT_FALSE(image) << path;
         EXPECT_NE(image.Error().find("cannot read image resource \"" + std::string(path) + "\""),
