@@ -80,7 +80,6 @@ inline void Address::LoadFirstPiece(PathPiece& piece) const {
     } else {
         piece.start = end;
         piece.end = end;
-        piece.hash = PieceHash::kEmpty;
     }
 }
 
@@ -100,7 +99,6 @@ inline void Address::StepForward(PathPiece& piece) const {
     if (dot >= end) {
         piece.start = end;
         piece.end = end;
-        piece.hash = PieceHash::kEmpty;
         return;
     }
     Cut(piece, dot + 1);
@@ -134,7 +132,6 @@ inline void Address::Cut(PathPiece& piece, int from) const {
     }
     piece.start = from;
     piece.end = to;
-    piece.hash = PieceHash::Of(text.data() + from, static_cast<std::size_t>(to - from));
 }
 
 }  // namespace Skein

@@ -120,12 +120,12 @@ StorageNode* DataStore::Walk(StorageNode& from, const Address& address, int dept
 }
 
 StorageNode* DataStore::StepChild(StorageNode& node, const PathPiece& piece, bool create) const {
-    if (const auto* found = node.links.Find(piece)) {
+    if (const auto* found = node.links.Find(piece.Text())) {
         const std::shared_ptr<Skein::Link> link = *found;
         const Skein::Link::Following following(*link);
         return Walk(*link->anchor, link->Source(), link->Source().pieceCount, create, nullptr);
     }
-    if (const auto* child = node.children.Find(piece)) {
+    if (const auto* child = node.children.Find(piece.Text())) {
         return child->get();
     }
     if (!create) {
@@ -143,7 +143,7 @@ const std::shared_ptr<SingleVar>& DataStore::GetVar(StorageNode& from, const Add
     if (!parent) {
         return DetachedHolder();
     }
-    if (const auto* found = parent->links.Find(last)) {
+    if (const auto* found = parent->links.Find(last.Text())) {
         const std::shared_ptr<Skein::Link> link = *found;
         const Skein::Link::Following following(*link);
         if (crossed) {
@@ -151,7 +151,7 @@ const std::shared_ptr<SingleVar>& DataStore::GetVar(StorageNode& from, const Add
         }
         return GetVar(*link->anchor, link->Source(), create, crossed, nullptr);
     }
-    if (const auto* holder = parent->values.Find(last)) {
+    if (const auto* holder = parent->values.Find(last.Text())) {
         return *holder;
     }
     if (!create) {

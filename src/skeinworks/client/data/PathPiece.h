@@ -29,14 +29,11 @@ struct PieceHash {
     std::size_t operator()(std::string_view text) const { return Of(text.data(), text.size()); }
 };
 
-// One piece of a dotted path: a range of the caller's text, never a copy of it. Its hash is
-// taken in the same pass that finds where it ends, so that the lookups along a path read
-// every character once.
+// One piece of a dotted path: a range of the caller's text, never a copy of it.
 struct PathPiece {
     std::string_view text;  // the whole path
     int start = 0;
-    int end = 0;                             // one past the last character
-    std::uint32_t hash = PieceHash::kEmpty;  // PieceHash of Text()
+    int end = 0;  // one past the last character
 
     std::string_view Text() const {
         return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));

@@ -21,7 +21,7 @@ namespace Skein {
 // Reads are the store's hot path, so the index is an open-addressed table of the entries
 // (linear probing, a power-of-two size, at most three quarters full) that keeps each key's
 // hash: a lookup hashes the key once, masks instead of dividing and compares texts only
-// when the hashes agree.
+// when the hashes agree. Small maps are searched without it.
 template <class V>
 class PieceMap {
 public:
@@ -30,15 +30,8 @@ public:
         V value;
     };
 
-    V* Find(std::string_view key) {
-        return entries_.empty() ? nullptr : FindHashed(key, PieceHash{}(key));
-    }
-    const V* Find(std::string_view key) const {
-        return entries_.empty() ? nullptr : FindHashed(key, PieceHash{}(key));
-    }
-    // A piece carries its hash: the key is not hashed again.
-    V* Find(const PathPiece& piece) { return FindHashed(piece.Text(), piece.hash); }
-    const V* Find(const PathPiece& piece) const { return FindHashed(piece.Text(), piece.hash); }
+    V* Find(std::string_view key) { return FindEntry(key); }
+    const V* Find(std::string_view key) const { return FindEntry(key); }
 
     // The key must not be present yet.
     V& Insert(std::string_view key, V value) {
@@ -94,11 +87,20 @@ private:
                (slots_.size() - 1);
     }
 
-    V* FindHashed(std::string_view key, std::size_t hash) const {
-        if (entries_.empty()) {
-            return nullptr;  // most nodes have no links: skip the table
+    // Most nodes hold a handful of entries: comparing the key with each costs less than
+    // hashing it. Larger maps (a content sheet's rows) go through the table.
+    static constexpr std::size_t kScanLimit = 4;
+
+    V* FindEntry(std::string_view key) const {
+        if (entries_.size() <= kScanLimit) {
+            for (const Entry& entry : entries_) {
+                if (SameText(entry.key, key)) {
+                    return const_cast<V*>(&entry.value);
+                }
+            }
+            return nullptr;
         }
-        const std::size_t slot = SlotOf(key, hash);
+        const std::size_t slot = SlotOf(key, PieceHash{}(key));
         return slot == kNone ? nullptr : &slots_[slot].entry->value;
     }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "skeinworks/client/data/Address.h"
@@ -24,9 +26,7 @@ TEST_P(AddressPieces, SplitsAtDotsAndFindsTheMark) {
     const Address address = Address::Parse(c.path);
     ASSERT_EQ(address.pieceCount, static_cast<int>(c.pieces.size()));
     for (int i = 0; i < address.pieceCount; ++i) {
-        const PathPiece piece = address.Piece(i);
-        EXPECT_EQ(piece.Text(), c.pieces[i]) << "piece " << i;
-        EXPECT_EQ(piece.hash, PieceHash{}(c.pieces[i])) << "piece " << i << ": its own hash";
+        EXPECT_EQ(address.Piece(i).Text(), c.pieces[i]) << "piece " << i;
     }
     EXPECT_EQ(address.markedPiece, c.markedPiece);
     EXPECT_EQ(address.AfterMark().Text(), c.afterMark);
@@ -42,8 +42,6 @@ TEST_P(AddressPieces, SteppingFromPieceToPieceGivesTheBoundariesOfEachLookup) {
             const PathPiece looked = address.Piece(i);
             EXPECT_EQ(stepped.start, looked.start) << "piece " << i << " of " << address.Text();
             EXPECT_EQ(stepped.end, looked.end) << "piece " << i << " of " << address.Text();
-            EXPECT_EQ(stepped.hash, PieceHash{}(looked.Text()))
-                << "piece " << i << " of " << address.Text();
         }
     }
 }
@@ -80,8 +78,16 @@ TEST(PathPiece, EqualPiecesOfDifferentTextsHashAlike) {
     EXPECT_EQ(first.Piece(1), second.Piece(0));
     EXPECT_NE(first.Piece(0), second.Piece(0));
     EXPECT_EQ(PieceHash{}(first.Piece(1).Text()), PieceHash{}(second.Piece(0).Text()));
-    // 17, then h * 31 + c.
+    // 17, then h * 31 + c, whatever the length (long keys are folded four characters at a
+    // time).
     EXPECT_EQ(PieceHash{}("ab"), (17u * 31u + 'a') * 31u + 'b');
+    for (const std::string_view text : {"", "abc", "abcd", "level_12", "selected_index\xff"}) {
+        std::uint32_t expected = 17;
+        for (const char c : text) {
+            expected = expected * 31u + static_cast<unsigned char>(c);
+        }
+        EXPECT_EQ(PieceHash{}(text), expected) << text;
+    }
 }
 
 }  // namespace
