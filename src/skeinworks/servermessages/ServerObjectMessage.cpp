@@ -208,11 +208,12 @@ std::future<void> ServerObjectMessage::ApplyMessageHooks(std::span<const std::ui
                                                          ITimeService& timeService) {
     std::promise<void> done;
     try {
-        const std::unique_ptr<ServerObjectMessage> message = DeserializeFromBytes(data);
+        const std::unique_ptr<ServerObjectMessage> decoded = DeserializeFromBytes(data);
+        const ServerObjectMessage& message = *decoded;
         for (const MessageHookRegistry::Hook& hook :
-             MessageHookRegistry::HooksOf(typeid(*message))) {
+             MessageHookRegistry::HooksOf(typeid(message))) {
             try {
-                hook(*message, serverObject, logger, timeService);
+                hook(message, serverObject, logger, timeService);
             } catch (...) {
                 logger.Exception(std::current_exception());
             }
