@@ -30,8 +30,8 @@ public:
         V value;
     };
 
-    V* Find(std::string_view key) { return FindEntry(key); }
-    const V* Find(std::string_view key) const { return FindEntry(key); }
+    V* Find(std::string_view key) { return FindIn(*this, key); }
+    const V* Find(std::string_view key) const { return FindIn(*this, key); }
 
     // The key must not be present yet.
     V& Insert(std::string_view key, V value) {
@@ -73,9 +73,9 @@ public:
 
 private:
     struct Slot {
-        Entry* entry = nullptr;  // null: free
+        Entry* entry = nullptr;  // &*position; null when the slot is free
         std::size_t hash = 0;
-        typename std::list<Entry>::iterator position;
+        typename std::list<Entry>::iterator position;  // for erasing the entry
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -91,17 +91,19 @@ private:
     // hashing it. Larger maps (a content sheet's rows) go through the table.
     static constexpr std::size_t kScanLimit = 4;
 
-    V* FindEntry(std::string_view key) const {
-        if (entries_.size() <= kScanLimit) {
-            for (const Entry& entry : entries_) {
+    // V* or const V*, as `map` is.
+    template <class Map>
+    static auto FindIn(Map& map, std::string_view key) -> decltype(&map.entries_.front().value) {
+        if (map.entries_.size() <= kScanLimit) {
+            for (auto& entry : map.entries_) {
                 if (SameText(entry.key, key)) {
-                    return const_cast<V*>(&entry.value);
+                    return &entry.value;
                 }
             }
             return nullptr;
         }
-        const std::size_t slot = SlotOf(key, PieceHash{}(key));
-        return slot == kNone ? nullptr : &slots_[slot].entry->value;
+        const std::size_t slot = map.SlotOf(key, PieceHash{}(key));
+        return slot == kNone ? nullptr : &map.slots_[slot].entry->value;
     }
 
     // Keys are short: comparing them a word at a time beats a call to memcmp.
