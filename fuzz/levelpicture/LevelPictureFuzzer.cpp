@@ -1,7 +1,10 @@
 // Reads arbitrary bytes as a level picture, the way the game loads one: the file under
 // "Levels/" in the resources, decoded by the resources' PNG loader, then built into a board.
 // A picture that cannot be used must be refused with an error line; one that decodes must
-// give a board of one spot per pixel. Nothing may crash or leak.
+// give a board of one spot per pixel. Nothing may crash, leak or hang.
+//
+// Most mutations break a chunk's check sum, which the decoder refuses at once; the mutator
+// repairs the check sums of most inputs, so that mutations reach the pixels and the build.
 
 #include <cstdint>
 #include <cstdlib>
@@ -53,7 +56,54 @@ struct Setup {
     }
 };
 
+// The check sum of PNG chunks (CRC-32 over the type and the data), bit by bit: inputs are
+// small.
+std::uint32_t ChunkCrc(const std::uint8_t* bytes, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+std::uint32_t ReadBigEndian(const std::uint8_t* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
+}
+
+void WriteBigEndian(std::uint32_t value, std::uint8_t* bytes) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    }
+}
+
+void RepairChunkCrcs(std::uint8_t* data, std::size_t size) {
+    std::size_t offset = 8;  // after the signature
+    while (offset + 12 <= size) {
+        const std::uint32_t length = ReadBigEndian(data + offset);
+        if (length > size - offset - 12) {
+            return;
+        }
+        WriteBigEndian(ChunkCrc(data + offset + 4, length + 4), data + offset + 8 + length);
+        offset += 12 + length;
+    }
+}
+
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int seed) {
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % 4 != 0) {
+        RepairChunkCrcs(data, size);
+    }
+    return size;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Setup setup;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/services/IApplication.h"
 #include "UrlOpener.h"
+#include "engine/services/IApplication.h"
 
 namespace engine {
 

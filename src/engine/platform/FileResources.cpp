@@ -128,12 +128,19 @@ LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {
     if (!bytes) {
         return refuse(std::strerror(errno));
     }
-    if (bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-        !PngChunks::AreWhole(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
+    const std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                            bytes->size());
+    if (png.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        !PngChunks::AreWhole(png)) {
         return refuse(
             "not a whole PNG file (a chunk runs past the end, or the end chunk is "
             "missing)");
+    }
+    if (const std::optional<PngChunks::Size> size = PngChunks::DeclaredSize(png);
+        size && std::uint64_t{size->width} * size->height > kMaxImagePixels) {
+        return refuse("a picture of " + std::to_string(size->width) + " x " +
+                      std::to_string(size->height) + " pixels, more than " +
+                      std::to_string(kMaxImagePixels) + " in all");
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!stream) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::array<std::uint8_t, 4> kEndType = {'I', 'E', 'N', 'D'};
+constexpr std::array<std::uint8_t, 4> kHeaderType = {'I', 'H', 'D', 'R'};
+constexpr std::uint32_t kHeaderLength = 13;
 // Length, type and check sum around a chunk's data.
 constexpr std::size_t kChunkFrame = 12;
 // The format's own limit on a chunk's length.
@@ -39,6 +41,19 @@ bool PngChunks::AreWhole(std::span<const std::uint8_t> bytes) {
         rest = rest.subspan(kChunkFrame + length);
     }
     return false;
+}
+
+std::optional<PngChunks::Size> PngChunks::DeclaredSize(std::span<const std::uint8_t> bytes) {
+    const std::size_t headerEnd = kSignature.size() + 8 + kHeaderLength;
+    if (bytes.size() < headerEnd) {
+        return std::nullopt;
+    }
+    const std::span<const std::uint8_t> chunk = bytes.subspan(kSignature.size());
+    if (ReadBigEndian(chunk.first(4)) != kHeaderLength ||
+        !std::equal(kHeaderType.begin(), kHeaderType.end(), chunk.begin() + 4)) {
+        return std::nullopt;
+    }
+    return Size{ReadBigEndian(chunk.subspan(8, 4)), ReadBigEndian(chunk.subspan(12, 4))};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -14,6 +15,15 @@ public:
     // buffer as it was), so a chunk that claims more bytes than the file has can keep the
     // decoder reading the same bytes forever: such files are refused before decoding.
     static bool AreWhole(std::span<const std::uint8_t> bytes);
+
+    struct Size {
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    // The size that the header chunk "IHDR", which must come first, declares; nothing when
+    // it is not there. The decoder takes it on trust and allocates the pixels before it reads
+    // them, so a few hundred bytes can ask for gigabytes.
+    static std::optional<Size> DeclaredSize(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace engine
