@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UrlOpener.h"
 #include "engine/services/IApplication.h"
+#include "UrlOpener.h"
 
 namespace engine {
 

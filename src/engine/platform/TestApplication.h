@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "UrlOpener.h"
 #include "engine/services/IApplication.h"
+#include "UrlOpener.h"
 
 namespace engine {
 
