@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::shared_ptr<BoardState> board = LevelController::BuildBoard(level);
     Vars::SetColorsList(level.GetColorPalette());
     Vars::SetBoard(board);
-    Vars::SetSpotStates(LevelController::Get2DArray<SpotState>(board->Height(), board->Width()));
+    Vars::SetSpotStates(std::make_shared<SpotStateGrid>(board->Width(), board->Height()));
     BoardController::RestoreClickedSpots();
     const std::vector<std::int32_t>& kept = BoardController::clickedSpots;
     if (kept.size() % 2 != 0) {
