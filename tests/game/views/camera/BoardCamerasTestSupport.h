@@ -18,6 +18,7 @@
 #include "game/views/camera/CameraStateView.h"
 #include "game/views/camera/RevealCameraView.h"
 #include "game/views/camera/VictoryCameraView.h"
+#include "skeinworks/client/data/DataStore.h"
 
 namespace CameraTesting {
 
@@ -43,19 +44,15 @@ inline std::ostream& operator<<(std::ostream& out, const Priorities& p) {
     return out << "(user " << p.user << ", reveal " << p.reveal << ", victory " << p.victory << ")";
 }
 
-// The game scene's cameras: the main camera with the rig and the position report, the
-// player's, the reveal and the victory virtual cameras with their views and targets, and the
-// camera states. The player's and the reveal camera smooth over half a second.
-class BoardCamerasTest : public GameTesting::GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::Screen::Set(1080, 1920, 96);
-        SpotRevealTracker::ResetForTests();
+// The game scene's cameras: the rig and the position report on the main camera's object,
+// the player's, the reveal and the victory virtual cameras with their views and targets, and
+// the camera states. The player's and the reveal camera smooth over half a second.
+class CameraRig {
+public:
+    void BuildRig(engine::GameObject* mainCamera) {
         engine::World& world = engine::World::Instance();
         world.BeginConstruction();
-        main = engine::GameObject::Create("Main Camera");
-        main->AddComponent<engine::Camera>();
+        main = mainCamera;
         brain = main->AddComponent<engine::CameraBrain>();
         brain->defaultBlend = 0.5f;
         main->AddComponent<CamReportView>();
@@ -84,24 +81,24 @@ protected:
         states->revealCamera = reveal;
         states->victoryCamera = victory;
         world.EndConstruction();
-        Vars::SetBoardDimensions(PortraitBoard());
     }
-    void TearDown() override {
+
+    // The game's class-wide events and the store as a run starts.
+    static void ResetGameState() {
         SpotRevealTracker::ResetForTests();
         LevelController::OnLevelLoaded.Clear();
         GameController::OnWin.Clear();
         GameController::PostWin.Clear();
-        engine::Screen::Set(1280, 720, 96);
-        GameTest::TearDown();
+        Skein::DataStore::Instance().Clear();
     }
 
-    // Loads a level starting at (column, row) and runs the frame in which it was loaded.
-    void LoadLevel(engine::Vector2 startSpot) {
-        const BoardDimensions board = PortraitBoard();
+    // Raises the load of a level on `board` starting at (column, row); the views frame it at
+    // the end of the next frame.
+    static void RaiseLevelLoaded(const BoardDimensions& board, engine::Vector2 startSpot) {
+        Vars::SetBoardDimensions(board);
         LevelController::OnLevelLoaded.Raise(
             {startSpot.x - static_cast<float>(board.Width) * 0.5f,
              static_cast<float>(board.Height) * 0.5f - startSpot.y});
-        Frame();
     }
 
     Priorities priorities() const { return {user->priority, reveal->priority, victory->priority}; }
@@ -115,6 +112,31 @@ protected:
     engine::VirtualCamera* reveal = nullptr;
     engine::VirtualCamera* victory = nullptr;
     CameraStateView* states = nullptr;
+};
+
+// The rig over the 20 x 30 board on a portrait screen, headless.
+class BoardCamerasTest : public GameTesting::GameTest, protected CameraRig {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ResetGameState();
+        engine::Screen::Set(1080, 1920, 96);
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->AddComponent<engine::Camera>();
+        BuildRig(camera);
+        Vars::SetBoardDimensions(PortraitBoard());
+    }
+    void TearDown() override {
+        ResetGameState();
+        engine::Screen::Set(1280, 720, 96);
+        GameTest::TearDown();
+    }
+
+    // Loads a level starting at (column, row) and runs the frame in which it was loaded.
+    void LoadLevel(engine::Vector2 startSpot) {
+        RaiseLevelLoaded(PortraitBoard(), startSpot);
+        Frame();
+    }
 };
 
 }  // namespace CameraTesting
