@@ -22,11 +22,12 @@ void TargetSpotView::OnControlsTypeChanged() {
 
 void TargetSpotView::Update() {
     engine::GameObject* marker = reticle.get();
-    if (!show || marker == nullptr || !targetSpot) {
+    const BoardCameraView* camera = boardCameraView.get();
+    if (!show || marker == nullptr || camera == nullptr) {
         return;
     }
     const BoardDimensions board = Vars::BoardDimensions();
-    const engine::Vector2 position = board.GetPositionFromSpot(targetSpot());
+    const engine::Vector2 position = board.GetPositionFromSpot(camera->GetTargetSpot());
     marker->transform().SetLocalScale({board.SpotSize.x, board.SpotSize.y, 1.0f});
     marker->transform().SetPosition({position.x, position.y, transform().position().z});
 }

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/math/Vector.h"
+#include "game/views/camera/BoardCameraView.h"
 
 // The gamepad's target marker: a reticle over the spot that a gamepad guess would take,
 // shown only while the game is played by gamepad and not on the win screen. The reticle is
 // a 1 × 1 object: it is scaled to one spot.
 class TargetSpotView : public engine::Behaviour {
 public:
-    // Settings. `targetSpot` gives the spot under the centre of the player's camera, as
-    // (column, row).
-    std::function<engine::Vector2()> targetSpot;
+    // Settings: the player's camera, whose target spot the reticle covers, and the reticle.
+    engine::Ref<BoardCameraView> boardCameraView;
     engine::Ref<engine::GameObject> reticle;
 
     bool show = false;

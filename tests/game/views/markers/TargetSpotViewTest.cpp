@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camerarig/VirtualCamera.h"
 #include "engine/core/World.h"
 #include "game/GameTestSupport.h"
 #include "game/model/Vars.h"
@@ -15,8 +16,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// The reticle over a 10 × 5 board of 16-unit spots centred on the origin; the player's
-// camera targets the spot in `target`.
+// The reticle over a 10 × 5 board of 16-unit spots centred on the origin, following the
+// player's camera, whose target is moved onto spots.
 class TargetSpotViewTest : public GameTesting::GameTest {
 protected:
     void SetUp() override {
@@ -33,18 +34,30 @@ protected:
     void AddView() {
         engine::World& world = engine::World::Instance();
         world.BeginConstruction();
+        target = &GameObject::Create("User Target")->transform();
+        GameObject* user = GameObject::Create("User Camera");
+        user->AddComponent<engine::VirtualCamera>()->follow = target;
+        auto* camera = user->AddComponent<BoardCameraView>();
         reticle = GameObject::Create("Reticle");
         GameObject* holder = GameObject::Create("TargetSpot");
         holder->transform().SetPosition({0, 0, -2});
         view = holder->AddComponent<TargetSpotView>();
         view->reticle = reticle;
-        view->targetSpot = [this] { return target; };
+        view->boardCameraView = camera;
         world.EndConstruction();
+        camera->TranslateToPosition({0, 0});  // the camera takes the board at the frame's end
+        Frame();
+    }
+
+    // Puts the camera's target on the centre of a spot given as (column, row).
+    void TargetSpot(Vector2 spot) {
+        const Vector2 at = Vars::BoardDimensions().GetPositionFromSpot(spot);
+        target->SetPosition({at.x, at.y, target->position().z});
     }
 
     GameObject* reticle = nullptr;
     TargetSpotView* view = nullptr;
-    Vector2 target{0, 0};
+    engine::Transform* target = nullptr;
 };
 
 TEST_F(TargetSpotViewTest, TheReticleShowsOnlyWhilePlayingByGamepadOffTheWinScreen) {
@@ -98,7 +111,7 @@ TEST_F(TargetSpotViewTest, TheReticleCoversTheTargetSpotEveryFrameAtItsOwnDepth)
     const std::vector<Case> cases{
         {{0, 0}, {-72, 32, -2}}, {{9, 4}, {72, -32, -2}}, {{-1, 5}, {-88, -48, -2}}};
     for (const Case& c : cases) {
-        target = c.spot;
+        TargetSpot(c.spot);
         Frame();
         EXPECT_EQ(reticle->transform().position(), c.at);
         EXPECT_EQ(reticle->transform().localScale(), (Vector3{16, 16, 1}));
@@ -108,7 +121,7 @@ TEST_F(TargetSpotViewTest, TheReticleCoversTheTargetSpotEveryFrameAtItsOwnDepth)
 TEST_F(TargetSpotViewTest, AHiddenReticleStaysWhereItIs) {
     Vars::SetControls(ControlsType::Touch);
     AddView();
-    target = {3, 3};
+    TargetSpot({3, 3});
     Frame();
     EXPECT_EQ(reticle->transform().position(), (Vector3{0, 0, 0}));
 }
