@@ -1,8 +1,20 @@
 #include "GameScenes.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/camerarig/CameraBrain.h"
+#include "engine/camerarig/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "game/buttons/gamebuttons/DebugButtons.h"
 #include "game/buttons/gamebuttons/NextLevelButton.h"
@@ -18,6 +30,14 @@
 #include "game/model/Vars.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/GameScreen.h"
+#include "game/views/camera/BoardCameraView.h"
+#include "game/views/camera/CamReportView.h"
+#include "game/views/camera/CameraStateView.h"
+#include "game/views/camera/RevealCameraView.h"
+#include "game/views/camera/VictoryCameraView.h"
+#include "game/views/markers/TargetSpotView.h"
+#include "game/views/markers/WrongParticleColorView.h"
+#include "game/views/markers/WrongParticleView.h"
 
 namespace {
 
@@ -27,6 +47,119 @@ engine::Button* AddButton(GameObject* parent, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->transform().SetParent(&parent->transform(), false);
     return object->AddComponent<engine::Button>();
+}
+
+// A virtual camera on a new object named `name`, following a new object named `target`
+// (when given) with `damping` seconds on every axis.
+engine::VirtualCamera* AddVirtualCamera(const char* name, int priority, const char* target,
+                                        float damping) {
+    auto* camera = GameObject::Create(name)->AddComponent<engine::VirtualCamera>();
+    camera->priority = priority;
+    camera->damping = {damping, damping, damping};
+    if (target != nullptr) {
+        camera->follow = &GameObject::Create(target)->transform();
+    }
+    return camera;
+}
+
+struct SceneCameras {
+    GameObject* main;
+    BoardCameraView* player;
+};
+
+// The main camera with its rig and the board's three cameras; the player's camera is live.
+SceneCameras BuildCameras() {
+    GameObject* main = GameObject::Create("Main Camera");
+    main->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = main->AddComponent<engine::Camera>();
+    camera->fieldOfView = GameScenes::kFieldOfView;
+    camera->farClipPlane = GameScenes::kFarClip;
+    camera->backgroundColor = GameScenes::kBackground;
+    main->transform().SetPosition({0, 0, GameScenes::kCameraDistance});
+    main->AddComponent<engine::CameraBrain>()->defaultBlend = GameScenes::kCameraBlend;
+    // After the brain: it reports where the brain put the camera in this frame.
+    main->AddComponent<CamReportView>();
+
+    engine::VirtualCamera* user = AddVirtualCamera("User Camera", CameraStateView::kUserPriority,
+                                                   "User Target", GameScenes::kUserDamping);
+    auto* board = user->gameObject().AddComponent<BoardCameraView>();
+    engine::VirtualCamera* reveal = AddVirtualCamera("Reveal Camera", CameraStateView::kOffPriority,
+                                                     "Reveal Target", GameScenes::kRevealDamping);
+    reveal->gameObject().AddComponent<RevealCameraView>()->target = reveal->follow;
+    board->revealCamera = reveal;
+    engine::VirtualCamera* victory =
+        AddVirtualCamera("Victory Camera", CameraStateView::kOffPriority, nullptr, 0);
+    victory->gameObject().AddComponent<VictoryCameraView>();
+
+    auto* states = GameObject::Create("Camera States")->AddComponent<CameraStateView>();
+    states->userCamera = user;
+    states->revealCamera = reveal;
+    states->victoryCamera = victory;
+    return {main, board};
+}
+
+// The wrong-guess burst: a short spray of the guessed colour towards the camera, fading and
+// shrinking as it goes, on the board's 16-unit spots.
+void BuildWrongGuessMarker() {
+    GameObject* burst = GameObject::Create("WrongParticles");
+    // The emission cone's axis (+z) turned towards the camera, so that no particle goes
+    // behind the board.
+    burst->transform().SetRotation(engine::Quaternion{0, 0, 1, 0});
+    auto* particles = burst->AddComponent<engine::ParticleSystem>();
+    particles->duration = 0.6f;
+    particles->burstCount = 24;
+    particles->startLifetime = {0.35f, 0.6f};
+    particles->startSpeed = {25, 55};
+    particles->startSize = {3, 6};
+    particles->shape = engine::EmissionShape::Cone;
+    particles->coneAngle = 80;
+    particles->sizeAtEnd = 0.2f;
+    particles->colorAtEnd = {1, 1, 1, 0};
+    burst->AddComponent<engine::ParticleSystemRenderer>();
+    burst->AddComponent<WrongParticleColorView>();
+
+    auto* view = GameObject::Create("Markers")->AddComponent<WrongParticleView>();
+    view->wrongParticles = burst;
+    view->wrongEffects = GameObject::Create("WrongEffects")->AddComponent<engine::FeedbackPlayer>();
+}
+
+// A square outline, kReticleTexels across with a border kReticleBorder texels wide, white on
+// transparent: the reticle's look, tinted by its material.
+std::shared_ptr<engine::Texture2D> ReticleOutline() {
+    constexpr int kReticleTexels = 32;
+    constexpr int kReticleBorder = 3;
+    auto texture = std::make_shared<engine::Texture2D>(
+        kReticleTexels, kReticleTexels,
+        engine::TextureSettings{.width = kReticleTexels, .height = kReticleTexels});
+    for (int y = 0; y < kReticleTexels; ++y) {
+        for (int x = 0; x < kReticleTexels; ++x) {
+            const int edge = std::min({x, y, kReticleTexels - 1 - x, kReticleTexels - 1 - y});
+            texture->SetPixel(
+                x, y,
+                edge < kReticleBorder ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0});
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+// The gamepad's target reticle, just in front of the board.
+void BuildTargetMarker(BoardCameraView* boardCamera) {
+    GameObject* reticle = GameObject::Create("Reticle");
+    auto* drawer = reticle->AddComponent<engine::MeshRenderer>();
+    drawer->mesh = engine::Mesh::Quad();
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
+    material->SetTexture("_MainTex", ReticleOutline());
+    material->SetColor("_Color", GameScenes::kReticleColor);
+    material->renderState.blend = engine::BlendMode::Alpha;
+    material->renderState.depthWrite = false;
+    drawer->SetMaterial(material);
+
+    GameObject* holder = GameObject::Create("TargetSpot");
+    holder->transform().SetPosition({0, 0, GameScenes::kMarkerZ});
+    auto* view = holder->AddComponent<TargetSpotView>();
+    view->reticle = reticle;
+    view->boardCameraView = boardCamera;
 }
 
 // A button on `parent` whose click calls `press` on the component T added beside it.
@@ -63,17 +196,18 @@ void GameScenes::BuildIntro() {
 }
 
 void GameScenes::BuildGame() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->AddComponent<engine::Camera>()->orthographic = true;
-    camera->transform().SetPosition({0, 0, kCameraDistance});
+    // The scene is built in one construction scope (SceneManager), so every setting below is
+    // in place before any Awake.
+    const SceneCameras cameras = BuildCameras();
+    BuildWrongGuessMarker();
+    BuildTargetMarker(cameras.player);
     GameObject::Create(GameController::kBackgroundName);
     GameObject::Create("Levels")->AddComponent<LevelController>();
 
     // The screen comes before the level flow: it hides its layers before the flow's first
     // frame shows the first screen.
     auto* screen = GameObject::Create("Screens")->AddComponent<GameScreen>();
-    screen->Camera = camera;
+    screen->Camera = cameras.main;
     screen->layerFade = GameObject::Create("Fade");
     screen->layerPause = GameObject::Create("Pause");
     screen->layerSettings = GameObject::Create("Settings");

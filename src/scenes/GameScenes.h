@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/math/Color.h"
 #include "game/controllers/audio/AudioController.h"
 
 // The game's scenes in build order: 0 "Intro" (the main menu, where the run-long objects
@@ -23,8 +24,22 @@ public:
         AudioController::kGameStart,  AudioController::kSpotOutline,
         AudioController::kWin,        AudioController::kLose};
     static constexpr const char* kSoundFolder = "Sounds/";
-    // The game scene's orthographic camera looks along +z at the board in the plane z = 0.
+    // The game scene's perspective camera looks along +z at the board in the plane z = 0,
+    // from where the rig puts it; before the first board it stands this far back.
     static constexpr float kCameraDistance = -10.0f;
+    static constexpr float kFieldOfView = 60.0f;  // vertical, degrees
+    // Far beyond the farthest zoom of the largest board.
+    static constexpr float kFarClip = 20000.0f;
+    // A dark, calm slate behind the board.
+    static constexpr engine::Color kBackground{0.10f, 0.11f, 0.14f, 1.0f};
+    // Seconds: the blend between live cameras, and the smoothing of the player's and the
+    // reveal camera.
+    static constexpr float kCameraBlend = 0.8f;
+    static constexpr float kUserDamping = 0.3f;
+    static constexpr float kRevealDamping = 0.8f;
+    // The markers stand this far in front of the board, towards the camera.
+    static constexpr float kMarkerZ = -1.0f;
+    static constexpr engine::Color kReticleColor{1.0f, 0.95f, 0.75f, 0.9f};
 
     static std::vector<engine::SceneDefinition> BuildList();
 

@@ -94,12 +94,19 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    if (engine::Camera* camera = engine::Camera::main()) {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera != nullptr && camera->transform().position().z < 0) {
+        // The fade and the display lie in the board's plane z = 0, in front of the camera:
+        // the screen's top right corner and the view's half size are taken at that depth, so
+        // a perspective camera gives what an orthographic one does.
+        const engine::Vector3 eye = camera->transform().position();
+        const float depth = -eye.z;
         const engine::Vector3 corner =
             camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()),
-                                        static_cast<float>(engine::Screen::height()), 0});
+                                        static_cast<float>(engine::Screen::height()), depth});
         if (engine::GameObject* shade = fade.get()) {
-            shade->transform().SetLocalScale({kFadeScaleX * corner.x, kFadeScaleY * corner.y, 0});
+            shade->transform().SetLocalScale(
+                {kFadeScaleX * (corner.x - eye.x), kFadeScaleY * (corner.y - eye.y), 0});
         }
         engine::GameObject* hud = HUDTop_game.get();
         if (hud != nullptr && Vars::mode() == GameScreen::kGame) {

@@ -32,8 +32,8 @@ public:
     static constexpr const char* kIntroScene = "Intro";
     static constexpr const char* kBackgroundName = "background";
     static constexpr const char* kHudName = "HUD_game";
-    // The fade's scale over the screen corner's world point, and the heads-up display's
-    // offset from that corner.
+    // The fade's scale over the view's half size in the board's plane, and the heads-up
+    // display's offset from the screen's top right corner in that plane.
     static constexpr float kFadeScaleX = 4.0f;
     static constexpr float kFadeScaleY = 5.0f;
     static constexpr float kHudOffsetX = 0.9f;
@@ -80,8 +80,9 @@ protected:
     void Awake() override;
     // Builds the level and shows its first screen.
     void Start() override;
-    // Keeps the fade and the heads-up display at the screen's corner, the seconds text, and
-    // the loss check.
+    // Keeps the fade covering the view and the heads-up display at the screen's corner, both
+    // in the board's plane (nothing is placed while the main camera is not in front of it),
+    // the seconds text, and the loss check.
     void Update() override;
     void OnDestroy() override;
 

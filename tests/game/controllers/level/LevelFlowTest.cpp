@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,18 +166,42 @@ TEST_F(LevelFlow, TheFirstFrameBuildsTheLevelThenShowsItsModeAsTheFirstScreen) {
 }
 
 TEST_F(LevelFlow, EveryFrameKeepsTheFadeAndTheDisplayAtTheScreensCorner) {
-    // An orthographic camera 5 units high on a 16:9 screen, centred on the origin.
-    const float x = 5.0f * 1280.0f / 720.0f;
-    const float y = 5.0f;
-    engine::Transform& hud = engine::World::Instance().Find(GameController::kHudName)->transform();
-    const engine::Vector3 scale = Vars::modeCode->layerFade->transform().localScale();
-    EXPECT_NEAR(scale.x, 4 * x, 1e-4);
-    EXPECT_NEAR(scale.y, 5 * y, 1e-4);
-    EXPECT_EQ(scale.z, 0);
-    EXPECT_NEAR(hud.position().x, x - 0.9f, 1e-4);
-    EXPECT_NEAR(hud.position().y, y - 0.7f, 1e-4);
+    // The view's half size and the screen's top right corner in the board's plane z = 0, on
+    // a 16:9 screen.
+    struct Case {
+        const char* camera;
+        bool orthographic;
+        engine::Vector3 position;
+        float halfHeight;
+    };
+    const float tan30 = std::tan(glm::radians(30.0f));
+    for (const Case& c :
+         {Case{"orthographic, 5 units high, centred", true, {0, 0, -10}, 5},
+          Case{"perspective, 60 degrees, off centre", false, {3, -2, -10}, 10 * tan30},
+          Case{"perspective, far back", false, {-40, 25, -600}, 600 * tan30}}) {
+        SCOPED_TRACE(c.camera);
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        camera->orthographic = c.orthographic;
+        camera->transform().SetPosition(c.position);
+        Frame();
+        const float x = c.halfHeight * 1280.0f / 720.0f;
+        const float y = c.halfHeight;
+        // The camera's matrices carry single-precision error in proportion to the view's size.
+        const float near = 1e-3f * (1 + c.halfHeight);
+        engine::Transform& hud =
+            engine::World::Instance().Find(GameController::kHudName)->transform();
+        const engine::Vector3 scale = Vars::modeCode->layerFade->transform().localScale();
+        EXPECT_NEAR(scale.x, 4 * x, near);
+        EXPECT_NEAR(scale.y, 5 * y, near);
+        EXPECT_EQ(scale.z, 0);
+        EXPECT_NEAR(hud.position().x, c.position.x + x - 0.9f, near);
+        EXPECT_NEAR(hud.position().y, c.position.y + y - 0.7f, near);
+        EXPECT_EQ(hud.position().z, 0);
+    }
 
     // Out of play the display stays where it is.
+    engine::Transform& hud = engine::World::Instance().Find(GameController::kHudName)->transform();
     GameController::PauseGame();
     hud.SetPosition({1, 2, 0});
     Frame();

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "GameScenePlay.h"
+#include "PngScreenshot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/GlRenderDevice.h"
+#include "game/controllers/BoardController.h"
+#include "game/controllers/ColorController.h"
+#include "game/model/ColorEquality.h"
+#include "game/model/Vars.h"
+#include "game/views/GameScreen.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using engine::SceneManager;
+using Pixel = std::array<std::uint8_t, 4>;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kFrame = 1.0 / 60.0;
+
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
+}
+
+Pixel PixelOf(const engine::Color& color) {
+    return {Byte(color.r), Byte(color.g), Byte(color.b), 255};
+}
+
+// The shipped game drawn as a player sees it: the play fixture with the real OpenGL device
+// drawing every frame into a hidden 1280 × 720 window of SDL's offscreen driver.
+class GameSceneLook : public SceneTesting::GameScenePlay {
+protected:
+    void SetUp() override {
+        GameScenePlay::SetUp();
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        window_ = engine::SdlWindow::Open(
+            {.title = "scene test", .width = kWidth, .height = kHeight, .hidden = true}, error);
+        if (!window_) {
+            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window_->native(), &width, &height);
+        ASSERT_EQ(width, kWidth);
+        ASSERT_EQ(height, kHeight);
+        engine::Screen::Set(width, height, 96);
+        device_ = std::make_unique<engine::GlRenderDevice>();
+        engine::Engine::Instance().hooks.render = [this] {
+            engine::RenderPipeline::Render(*device_);
+        };
+    }
+    void TearDown() override {
+        engine::Engine::Instance().hooks.render = nullptr;
+        GameScenePlay::TearDown();
+        device_.reset();
+        window_.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame(kFrame);
+        }
+    }
+
+    // The last frame drawn, also written as `name` into the test's build folder.
+    engine::RgbaImage Screenshot(const std::string& name) {
+        engine::RgbaImage image = device_->ReadPixels({0, 0, kWidth, kHeight});
+        EXPECT_EQ(engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name), "");
+        return image;
+    }
+
+    // The pixel at column x and row y counted from the bottom.
+    static Pixel At(const engine::RgbaImage& image, int x, int y) {
+        const std::size_t at =
+            (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
+        return {image.bytes.at(at), image.bytes.at(at + 1), image.bytes.at(at + 2),
+                image.bytes.at(at + 3)};
+    }
+
+    // Guesses `spot` with its own colour.
+    static void GuessRight(const SpotData& spot) {
+        const auto palette = Vars::colorsList();
+        for (std::size_t i = 0; i < palette->size(); ++i) {
+            if (ColorEquality::AreEqual((*palette)[i], spot.color)) {
+                ColorController::SetColor(static_cast<std::int32_t>(i));
+                ASSERT_EQ(BoardController::GuessSpot(spot.row, spot.col), GuessResult::Correct);
+                return;
+            }
+        }
+        FAIL() << "no palette colour for the spot at " << spot.row << ", " << spot.col;
+    }
+
+    // The spots whose colour shows by now, and those whose colour is scheduled later.
+    static int ColoursSoFar() { return CountColours(true); }
+    static int ColoursToCome() { return CountColours(false); }
+    static int CountColours(bool shownByNow) {
+        const auto grid = Vars::SpotStates();
+        const double now = Vars::GameCurrentTime();
+        int count = 0;
+        for (const SpotData& spot : Vars::Board()->spots) {
+            const SpotState& state = grid->At(spot.row, spot.col);
+            if (state.showColor && (state.showColorTime <= now) == shownByNow) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    // How many pixels of a grid over the whole image show one of the level's colours.
+    static int PaletteSamples(const engine::RgbaImage& image) {
+        const auto palette = Vars::colorsList();
+        int found = 0;
+        for (int y = 4; y < kHeight; y += 8) {
+            for (int x = 4; x < kWidth; x += 8) {
+                for (const engine::Color& color : *palette) {
+                    if (At(image, x, y) == PixelOf(color)) {
+                        ++found;
+                        break;
+                    }
+                }
+            }
+        }
+        return found;
+    }
+
+private:
+    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::GlRenderDevice> device_;
+};
+
+TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    const Pixel background = PixelOf(GameScenes::kBackground);
+
+    // The level opens framed on its start spot, the camera settled.
+    Frames(90);
+    const engine::RgbaImage start = Screenshot("game-level1-start.png");
+    EXPECT_EQ(At(start, 2, 2), background);
+    EXPECT_EQ(At(start, kWidth - 3, kHeight - 3), background);
+
+    // A correct guess floods its region in waves: a few frames on, some are still arriving.
+    const SpotData* first = NextGuess();
+    ASSERT_NE(first, nullptr);
+    GuessRight(*first);
+    Frames(1);
+    for (int frame = 0; frame < 60 && ColoursSoFar() < 2; ++frame) {
+        Frames(1);
+    }
+    Frames(2);
+    EXPECT_GT(ColoursSoFar(), 1) << "the flood has started";
+    EXPECT_GT(ColoursToCome(), 0) << "the flood is still spreading";
+    const engine::RgbaImage flood = Screenshot("game-level1-midflood.png");
+
+    PlayTheBoard();
+    ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
+    // The victory camera has taken over, well before the win screen opens.
+    Frames(90);
+    ASSERT_FALSE(Vars::modeCode->layerWin->activeSelf());
+    const engine::RgbaImage won = Screenshot("game-level1-won.png");
+    EXPECT_EQ(At(won, 2, 2), background);
+    EXPECT_EQ(At(won, kWidth - 3, kHeight - 3), background);
+
+    for (const auto& line : console->Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+    }
+}
+
+}  // namespace
