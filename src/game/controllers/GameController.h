@@ -83,11 +83,10 @@ protected:
     // Keeps the fade and the heads-up display at the screen's corner, the seconds text, and
     // the loss check.
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventHandle levelStarted_;
-    engine::EventHandle winDue_;
+    engine::EventConnection levelStarted_;
+    engine::EventConnection winDue_;
     // Set by Win, cleared by each level build: a level ends once.
     bool levelEnded_ = false;
 };
