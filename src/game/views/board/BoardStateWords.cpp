@@ -18,6 +18,7 @@ void BoardStateWords::Rebuild(const BoardState& board, const BoardPalette& palet
     const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     words_.assign(size, 0);
     empty_.assign(size, 0);
+    due_.assign(static_cast<std::size_t>(width_), 0);
     // Spots of one colour class share their index: one look-up a class.
     std::vector<std::uint32_t> classIndex;
     classIndex.reserve(board.ClassColors().size());
@@ -57,34 +58,92 @@ void BoardStateWords::Widen(Redrawn& redrawn, std::int32_t row) {
     redrawn.rowCount = last - redrawn.firstRow + 1;
 }
 
-inline void BoardStateWords::Rewrite(ConstSpotState state, std::size_t cell, std::size_t index,
-                                     double now, Redrawn& redrawn) {
+namespace {
+
+// The word of a spot from the one drawn before, with `shown` 1 when its colour shows, in
+// plain integer steps with no branch, so that the walk over a whole board runs several spots
+// at once: looks change at random across a board.
+inline std::uint32_t Look(std::uint32_t old, std::uint32_t isRevealed, std::uint32_t isEmpty,
+                          std::uint32_t shown, std::int32_t count) {
+    // Empty 1; coloured 2, or 3 when shown; covered 0.
+    const std::uint32_t coloured = isEmpty ^ 1u;
+    const std::uint32_t look = (isEmpty | coloured << 1 | (coloured & shown)) & (0u - isRevealed);
+    const std::uint32_t figure = static_cast<std::uint32_t>(count) & 15u;
+    // No figure (15) for a count of 0.
+    const std::uint32_t digit = figure | (BoardStateTexel::kNoDigit & (0u - ((figure - 1u) >> 31)));
+    return (old & BoardStateTexel::kColorMask) | digit << BoardStateTexel::kDigitShift |
+           look << BoardStateTexel::kStateShift;
+}
+
+inline std::uint32_t IsShown(std::uint32_t word) {
+    return (word >> 15) & (word >> 14) & 1u;
+}
+
+}  // namespace
+
+void BoardStateWords::Rewrite(ConstSpotState state, std::size_t cell, std::size_t index, double now,
+                              Redrawn& redrawn) {
     const std::uint32_t old = words_[index];
-    const BoardStateTexel::State look = BoardStateTexel::StateOf(
-        state.isRevealed, empty_[cell] != 0, state.showColor, state.showColorTime, now);
-    const std::uint32_t word = BoardStateTexel::Pack(old, state.currentColorNeighbors, look);
+    const std::uint32_t word =
+        Look(old, state.isRevealed, empty_[cell],
+             static_cast<std::uint32_t>(state.showColor && state.showColorTime <= now),
+             state.currentColorNeighbors);
     if (word == old) {
         return;
     }
     words_[index] = word;
-    const BoardStateTexel::State was = BoardStateTexel::StateBits(old);
-    if (look != was) {
-        redrawn.changed = true;
-        shownSpots_ += (look == BoardStateTexel::State::Shown ? 1 : 0) -
-                       (was == BoardStateTexel::State::Shown ? 1 : 0);
-    }
+    redrawn.changed = redrawn.changed || ((old ^ word) >> BoardStateTexel::kStateShift) != 0;
+    shownSpots_ += static_cast<std::int64_t>(IsShown(word)) - IsShown(old);
     Widen(redrawn, static_cast<std::int32_t>(index / static_cast<std::size_t>(width_)));
 }
 
 BoardStateWords::Redrawn BoardStateWords::RedrawAll(const SpotStateGrid& grid, double now) {
     Redrawn redrawn;
-    for (std::int32_t r = 0; r < height_; ++r) {
-        const std::size_t rowStart = static_cast<std::size_t>(r) * width_;
-        const std::size_t indexStart = static_cast<std::size_t>(height_ - 1 - r) * width_;
-        for (std::int32_t c = 0; c < width_; ++c) {
-            Rewrite(grid[rowStart + c], rowStart + c, indexStart + c, now, redrawn);
-        }
+    if (words_.empty()) {
+        return redrawn;
     }
+    // Each field of the states is one array, row-major.
+    const ConstSpotState first = grid[0];
+    // The flags are read as their bytes (0 or 1), which the compiler can take several at once.
+    const auto* revealed = reinterpret_cast<const std::uint8_t*>(&first.isRevealed);
+    const auto* showColor = reinterpret_cast<const std::uint8_t*>(&first.showColor);
+    const double* showColorTime = &first.showColorTime;
+    const SpotNeighborCount* count = &first.currentColorNeighbors;
+    const std::uint8_t* empty = empty_.data();
+    const std::int32_t width = width_;
+    const std::int32_t height = height_;
+    std::uint32_t changes = 0;
+    std::int64_t shownChange = 0;
+    for (std::int32_t r = 0; r < height; ++r) {
+        const std::size_t rowStart = static_cast<std::size_t>(r) * width;
+        const std::int32_t row = height - 1 - r;
+        std::uint32_t* words = &words_[static_cast<std::size_t>(row) * width];
+        // Whether each colour's time has come, first, so that both walks over the row run
+        // several spots at once.
+        std::uint8_t* due = due_.data();
+        for (std::int32_t c = 0; c < width; ++c) {
+            due[c] = static_cast<std::uint8_t>(showColorTime[rowStart + c] <= now);
+        }
+        std::uint32_t rowChanges = 0;
+        std::int32_t rowShown = 0;
+        for (std::int32_t c = 0; c < width; ++c) {
+            const std::size_t cell = rowStart + c;
+            const std::uint32_t old = words[c];
+            const std::uint32_t word =
+                Look(old, revealed[cell], empty[cell], showColor[cell] & due[c], count[cell]);
+            words[c] = word;
+            rowChanges |= old ^ word;
+            rowShown +=
+                static_cast<std::int32_t>(IsShown(word)) - static_cast<std::int32_t>(IsShown(old));
+        }
+        shownChange += rowShown;
+        if (rowChanges != 0) {
+            Widen(redrawn, row);
+        }
+        changes |= rowChanges;
+    }
+    redrawn.changed = (changes >> BoardStateTexel::kStateShift) != 0;
+    shownSpots_ += shownChange;
     return redrawn;
 }
 
