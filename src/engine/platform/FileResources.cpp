@@ -6,9 +6,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <span>
 #include <system_error>
 
+#include "PngChunks.h"
 #include "engine/services/FileText.h"
 #include "engine/services/ResourcePaths.h"
 
@@ -85,11 +89,30 @@ LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {
         return LoadResult<RgbaImage>::Failure("no image resource " + Quoted(path) +
                                               " (looked for " + file.string() + ")");
     }
-    const auto fail = [&] {
+    const auto refuse = [&](std::string_view reason) {
         return LoadResult<RgbaImage>::Failure("cannot read image resource " + Quoted(path) + " (" +
-                                              file.string() + "): " + SDL_GetError());
+                                              file.string() + "): " + std::string(reason));
     };
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    const auto fail = [&] { return refuse(SDL_GetError()); };
+    const std::optional<std::string> bytes = ReadFileText(file);
+    if (!bytes) {
+        return refuse(std::strerror(errno));
+    }
+    const std::span<const std::uint8_t> png(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                            bytes->size());
+    if (png.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        !PngChunks::AreWhole(png)) {
+        return refuse(
+            "not a whole PNG file (a chunk runs past the end, or the end chunk is "
+            "missing)");
+    }
+    if (const std::optional<PngChunks::Size> size = PngChunks::DeclaredSize(png);
+        size && std::uint64_t{size->width} * size->height > kMaxImagePixels) {
+        return refuse("a picture of " + std::to_string(size->width) + " x " +
+                      std::to_string(size->height) + " pixels, more than " +
+                      std::to_string(kMaxImagePixels) + " in all");
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!stream) {
         return fail();
     }

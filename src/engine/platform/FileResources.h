@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class FileResources final : public IResources {
 public:
     static constexpr std::array<std::string_view, 2> kTextExtensions = {".txt", ".tsv"};
     static constexpr std::string_view kImageExtension = ".png";
+    // The most pixels a picture may have (4096 x 4096): a larger one is refused before it is
+    // decoded, whatever its file size.
+    static constexpr std::uint64_t kMaxImagePixels = 4096u * 4096u;
 
     explicit FileResources(std::filesystem::path root);
 

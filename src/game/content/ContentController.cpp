@@ -8,11 +8,11 @@
 #include "ContentLoader.h"
 #include "ContentParser.h"
 #include "LBDataPaths.h"
-#include "ListenerBatch.h"
 #include "engine/services/Services.h"
 #include "game/model/ConfigDataPaths.h"
 #include "game/model/LevelDataPaths.h"
 #include "game/model/StoredVariable.h"
+#include "skeinworks/client/data/ListenerBatch.h"
 
 namespace TessaroContent {
 namespace {
@@ -134,7 +134,7 @@ void ContentController::SetLanguage(const std::string& lang) {
     }
     store.Set(LBDataPaths::LOCALIZATION, chosen);
 
-    const ListenerBatch batch;
+    const Skein::ListenerBatch batch;
     for (const std::string& id : stringIds) {
         store.Link(StringText(id, chosen),
                    std::string(ConfigDataPaths::LOCAL_STRINGS) + Skein::DataStore::kSeparator + id);

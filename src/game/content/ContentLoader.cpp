@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "CellText.h"
-#include "ListenerBatch.h"
 #include "engine/services/Services.h"
+#include "skeinworks/client/data/ListenerBatch.h"
 
 namespace TessaroContent {
 namespace {
@@ -77,7 +77,7 @@ TypeInfo ContentLoader::GetTypeInfo(std::string_view type) {
 
 void ContentLoader::ExpandInDataStore(Skein::DataStore& datastore, const SheetMap& sheets,
                                       std::string_view root) {
-    const ListenerBatch batch;
+    const Skein::ListenerBatch batch;
     for (const auto& [sheetId, sheet] : sheets) {
         LoadSheet(datastore, root, sheetId, sheet);
     }

@@ -11,6 +11,7 @@
 #include "Base64.h"
 #include "ByteSink.h"
 #include "IMessagePackSerializer.h"
+#include "MessageHookRegistry.h"
 #include "MessagePackInput.h"
 
 namespace Skein::ServerObjects {
@@ -180,6 +181,48 @@ std::unique_ptr<ServerObjectMessage> ServerObjectMessage::DeserializeFromBytes(
 
 std::type_index ServerObjectMessage::GetMessageType(std::span<const std::uint8_t> data) {
     return State().orderedTypes[CheckedNumber(ReadHeader(data).number)];
+}
+
+std::unique_ptr<ServerObjectMessage> ServerObjectMessage::Copy(const ServerObjectMessage& message) {
+    std::unique_ptr<ServerObjectMessage> copy = DeserializeFromBytes(SerializeToBytes(message));
+    copy->Source = message.Source;
+    return copy;
+}
+
+std::unique_ptr<ServerObjectMessage> ServerObjectMessage::ConvertToType(
+    const ServerObjectMessage& data, std::type_index type) {
+    std::vector<std::uint8_t> body;
+    ByteSink sink(body);
+    MessagePacker packer(sink);
+    SerializerOfType(typeid(data)).PackTo(packer, data);
+    const IMessagePackSerializer& target = SerializerOfType(type);
+    const msgpack::object_handle item = MessagePackInput::UnpackWhole(body);
+    std::unique_ptr<ServerObjectMessage> converted = target.UnpackFrom(item.get());
+    converted->Source = data.Source;
+    return converted;
+}
+
+std::future<void> ServerObjectMessage::ApplyMessageHooks(std::span<const std::uint8_t> data,
+                                                         IServerObject& serverObject,
+                                                         ISkeinLogger& logger,
+                                                         ITimeService& timeService) {
+    std::promise<void> done;
+    try {
+        const std::unique_ptr<ServerObjectMessage> decoded = DeserializeFromBytes(data);
+        const ServerObjectMessage& message = *decoded;
+        for (const MessageHookRegistry::Hook& hook :
+             MessageHookRegistry::HooksOf(typeid(message))) {
+            try {
+                hook(message, serverObject, logger, timeService);
+            } catch (...) {
+                logger.Exception(std::current_exception());
+            }
+        }
+        done.set_value();
+    } catch (...) {
+        done.set_exception(std::current_exception());
+    }
+    return done.get_future();
 }
 
 void ServerObjectMessage::ResetClassState() {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "IServerObject.h"
+#include "ITimeService.h"
 #include "MessageDest.h"
 #include "MessageHeader.h"
 #include "SerializationContext.h"
+#include "skeinworks/client/data/ISkeinLogger.h"
 
 namespace Skein::ServerObjects {
 
@@ -67,6 +71,24 @@ public:
 
     // The type that the header of `data` names.
     static std::type_index GetMessageType(std::span<const std::uint8_t> data);
+
+    // A new message equal to `message`: its members through their bytes, Source as it is.
+    // Fails as SerializeToBytes does.
+    static std::unique_ptr<ServerObjectMessage> Copy(const ServerObjectMessage& message);
+    // `data`'s members read as a message of `type`: the body that `data`'s own serializer
+    // writes, read by the serializer of `type`, member by member in wire order (array
+    // layout by position, map layout by name). Source is kept. std::invalid_argument when
+    // either type has no serializer; MessageSerializationError when the members do not fit.
+    static std::unique_ptr<ServerObjectMessage> ConvertToType(const ServerObjectMessage& data,
+                                                              std::type_index type);
+    // Decodes `data` and applies the message to `serverObject`: every hook registered for
+    // its type (MessageHookRegistry) runs once, in registration order. A hook that throws
+    // goes to `logger`'s Exception and the next one still runs. The work is done when the
+    // call returns (the framing is main-thread only); the future holds the decoding failure,
+    // if any, for callers that treat the application as asynchronous.
+    static std::future<void> ApplyMessageHooks(std::span<const std::uint8_t> data,
+                                               IServerObject& serverObject, ISkeinLogger& logger,
+                                               ITimeService& timeService);
 
     // Back to the state before first use: a new context without serializers, no message
     // types, one-byte headers. For tests.

@@ -92,6 +92,15 @@ TEST_F(FileResourcesTest, PngIsReadAsStraightRgbaWithTheTopRowFirst) {
     EXPECT_EQ(image.Value(), picture);
 }
 
+TEST_F(FileResourcesTest, PicturesUpToTheLargestSizeAreRead) {
+    const int side = 4096;
+    WritePng("Levels/largest.png",
+             RgbaImage{side, side, std::vector<std::uint8_t>(std::size_t{side} * side * 4, 9)});
+    const LoadResult<RgbaImage> image = resources_.LoadImage("Levels/largest");
+    ASSERT_TRUE(image) << image.Error();
+    EXPECT_EQ(image.Value().width * image.Value().height, FileResources::kMaxImagePixels);
+}
+
 TEST_F(FileResourcesTest, PalettedPngIsExpandedToRgba) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
     ASSERT_NE(surface, nullptr);
@@ -119,8 +128,26 @@ TEST_F(FileResourcesTest, ABrokenPictureGivesAnErrorNotACrash) {
     WriteFile("Levels/truncated.png", truncated.substr(0, truncated.size() / 2));
     // A JPEG or other format behind a .png name is not decoded either.
     WriteFile("Levels/other.png", "\xFF\xD8\xFF\xE0" + std::string(64, '\0'));
+    // A side chunk (a bad check sum only warns) claiming more bytes than the file has: the
+    // decoder would read the same bytes past the end again and again, and never return.
+    const std::string header = truncated.substr(0, 33);
+    WriteFile("Levels/stretched.png",
+              header + std::string("\x00\x00\x01\x03tRNS\xff\xff\x00\xd7\xca\x0d\x41", 15));
 
-    for (const char* path : {"Levels/junk", "Levels/truncated", "Levels/other"}) {
+    // A header that asks for 196608 x 131072 pixels (96 GB of them) over a few bytes of data,
+    // with its check sum right, so that only its size is wrong.
+    std::string huge = truncated;
+    huge.replace(16, 8, std::string("\x00\x03\x00\x00\x00\x02\x00\x00", 8));
+    huge.replace(29, 4, std::string("\x0e\x30\xa9\x9f", 4));
+    WriteFile("Levels/huge.png", huge);
+    EXPECT_NE(resources_.LoadImage("Levels/huge")
+                  .Error()
+                  .find("a picture of 196608 x 131072 pixels, more than 16777216 in all"),
+              std::string::npos)
+        << "refused before the decoder allocates the pixels";
+
+    for (const char* path :
+         {"Levels/junk", "Levels/truncated", "Levels/other", "Levels/stretched", "Levels/huge"}) {
         const LoadResult<RgbaImage> image = resources_.LoadImage(path);
         EXPECT_FALSE(image) << path;
         EXPECT_NE(image.Error().find("cannot read image resource \"" + std::string(path) + "\""),

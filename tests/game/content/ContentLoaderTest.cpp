@@ -134,7 +134,8 @@ TEST_F(ContentLoaderTest, ALinkCycleIsLoggedWithItsCellAndTheRestLoads) {
         "1\t1.next\t2,1.path.1\n"
         "2\t3.next\t\n"
         "3\t2.next\t\n"
-        "4\t1\t1\n");
+        "4\t1\t1\n"
+        "#themes\nid\nstring\ntheme_1\n");
     const Texts errors = Logged(LogLevel::Error);
     ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
     EXPECT_THAT(errors[0], HasSubstr("Error loading sheet levels, cell 1.next: "));
@@ -146,6 +147,10 @@ TEST_F(ContentLoaderTest, ALinkCycleIsLoggedWithItsCellAndTheRestLoads) {
     EXPECT_EQ(List("content.levels.1.path"), Texts({"0", "1"}));
     EXPECT_EQ(Text("content.levels.2.next.id"), "");
     EXPECT_EQ(Text("content.levels.3.id"), "3");
+    // A refused cell is no link, and the sheets after the refusal load as well.
+    EXPECT_FALSE(store.GetInfo("content.levels.1.next").IsLink);
+    EXPECT_FALSE(store.GetInfo("content.levels.3.next").IsLink);
+    EXPECT_EQ(List("content.themes"), Texts({"theme_1"}));
 }
 
 TEST_F(ContentLoaderTest, EveryListenerRunsOnceAfterTheWholeContentIsStored) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -370,13 +371,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NilStatusByKey",
                     Join({{kResponse, 0x81, 0xAE}, Text("httpStatusCode"), {0xC0}}),
                     "RESTResponseMessage.httpStatusCode: nil for a number"},
-        RefusedCase{"HopsAboveRange",
-                    RequestBody({0x95, 0xC0, 0xC0, 0xC0, 0xC0, 0xCE, 0x80, 0x00, 0x00, 0x00}),
-                    "RESTRequestMessage.remainingHops: integer out of the 32-bit range"},
-        RefusedCase{"HopsBelowRange",
-                    RequestBody({0x95, 0xC0, 0xC0, 0xC0, 0xC0, 0xD3, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F,
-                                 0xFF, 0xFF, 0xFF}),
-                    "RESTRequestMessage.remainingHops: integer out of the 32-bit range"},
         RefusedCase{"StatusAboveRange",
                     {kResponse, 0x94, 0xC0, 0xC0, 0xC0, 0xCF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
                      0x00, 0x00},
@@ -397,8 +391,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"BodyStrayByte", BodyText({0xA1, 0xFF}), kNotUtf8},
         RefusedCase{"BodyLoneContinuation", BodyText({0xA1, 0x80}), kNotUtf8},
         RefusedCase{"BodyOverlong", BodyText({0xA2, 0xC0, 0x80}), kNotUtf8},
-        RefusedCase{"BodySurrogate", BodyText({0xA3, 0xED, 0xA0, 0x80}), kNotUtf8},
-        RefusedCase{"BodyAboveUnicode", BodyText({0xA4, 0xF4, 0x90, 0x80, 0x80}), kNotUtf8},
         RefusedCase{"BodyCutSequence", BodyText({0xA2, 0xE2, 0x82}), kNotUtf8},
         RefusedCase{"HeadersNotAMap", RequestHeaders({0x90}),
                     "RESTRequestMessage.Headers: the value is not a map"},
@@ -462,6 +454,77 @@ INSTANTIATE_TEST_SUITE_P(
                     "message body: bin size overflow"},
         RefusedCase{
             "TooDeep", {kRequest, 0x91, 0x91, 0x91, 0x90}, "message body: depth size overflow"}),
+    NameOfCase{});
+
+// The checks of texts and numbers at their exact edges: the shortest form of each UTF-8
+// length and the overlong form just below it, both ends of the surrogate range and the code
+// points beside it, the largest code point, and both ends of the 32-bit range.
+struct BoundCase {
+    std::string name;
+    Bytes data;
+    std::optional<std::string> body;   // read as this Body, or
+    std::optional<std::int32_t> hops;  // read with these remainingHops, or
+    std::string error;                 // refused with this error
+};
+
+class WireBoundsTest : public FramingTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(WireBoundsTest, AcceptsTheEdgeAndRefusesOneBeyond) {
+    const BoundCase& c = GetParam();
+    if (!c.error.empty()) {
+        try {
+            ServerObjectMessage::DeserializeFromBytes(c.data);
+            ADD_FAILURE() << "accepted";
+        } catch (const MessageSerializationError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+        return;
+    }
+    const RESTRequestMessage read = DecodeAs<RESTRequestMessage>(c.data);
+    if (c.body) {
+        EXPECT_EQ(read.Body, c.body);
+    }
+    if (c.hops) {
+        EXPECT_EQ(read.remainingHops, *c.hops);
+    }
+}
+
+Bytes Hops(Bytes number) {
+    return Join({{kRequest, 0x95, 0xC0, 0xC0, 0xC0, 0xC0}, number});
+}
+
+const std::string kHopsOutOfRange =
+    "RESTRequestMessage.remainingHops: integer out of the 32-bit range";
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, WireBoundsTest,
+    ::testing::Values(
+        BoundCase{"Shortest2Byte", BodyText({0xA2, 0xC2, 0x80}), "\xC2\x80", {}, ""},
+        BoundCase{"Below2Byte", BodyText({0xA2, 0xC1, 0xBF}), {}, {}, kNotUtf8},
+        BoundCase{"Shortest3Byte", BodyText({0xA3, 0xE0, 0xA0, 0x80}), "\xE0\xA0\x80", {}, ""},
+        BoundCase{"Below3Byte", BodyText({0xA3, 0xE0, 0x9F, 0xBF}), {}, {}, kNotUtf8},
+        BoundCase{
+            "Shortest4Byte", BodyText({0xA4, 0xF0, 0x90, 0x80, 0x80}), "\xF0\x90\x80\x80", {}, ""},
+        BoundCase{"Below4Byte", BodyText({0xA4, 0xF0, 0x8F, 0xBF, 0xBF}), {}, {}, kNotUtf8},
+        BoundCase{"BeforeSurrogates", BodyText({0xA3, 0xED, 0x9F, 0xBF}), "\xED\x9F\xBF", {}, ""},
+        BoundCase{"FirstSurrogate", BodyText({0xA3, 0xED, 0xA0, 0x80}), {}, {}, kNotUtf8},
+        BoundCase{"LastSurrogate", BodyText({0xA3, 0xED, 0xBF, 0xBF}), {}, {}, kNotUtf8},
+        BoundCase{"AfterSurrogates", BodyText({0xA3, 0xEE, 0x80, 0x80}), "\xEE\x80\x80", {}, ""},
+        BoundCase{"LargestCodePoint",
+                  BodyText({0xA4, 0xF4, 0x8F, 0xBF, 0xBF}),
+                  "\xF4\x8F\xBF\xBF",
+                  {},
+                  ""},
+        BoundCase{
+            "AboveLargestCodePoint", BodyText({0xA4, 0xF4, 0x90, 0x80, 0x80}), {}, {}, kNotUtf8},
+        BoundCase{"Int32Min", Hops({0xD2, 0x80, 0x00, 0x00, 0x00}), {}, INT32_MIN, ""},
+        BoundCase{"BelowInt32Min",
+                  Hops({0xD3, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF}),
+                  {},
+                  {},
+                  kHopsOutOfRange},
+        BoundCase{"Int32Max", Hops({0xCE, 0x7F, 0xFF, 0xFF, 0xFF}), {}, INT32_MAX, ""},
+        BoundCase{"AboveInt32Max", Hops({0xCE, 0x80, 0x00, 0x00, 0x00}), {}, {}, kHopsOutOfRange}),
     NameOfCase{});
 
 TEST_F(FramingTest, BodiesAtTheLimitsAreRead) {

@@ -12,9 +12,6 @@
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-// The colour of an empty spot.
-constexpr engine::Color kOpaqueBlack{0, 0, 0, 1};
-
 // A code as codes are compared: ASCII letters in lower case, then ASCII white space taken
 // off both ends. Other bytes (letters and spaces outside ASCII) are kept as they are.
 std::string NormalizeCode(std::string_view code) {

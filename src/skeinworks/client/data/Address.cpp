@@ -1,5 +1,8 @@
 #include "Address.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Skein {
 
 Address Address::Parse(std::string_view text) {
@@ -12,7 +15,19 @@ Address Address::Parse(std::string_view text, int start, int end) {
     address.start = start;
     address.end = end;
     int piece = 0;
-    for (int i = start; i < end; ++i) {
+    int i = start;
+    // Eight characters at a time while no marker is in sight: the dots are counted, and a
+    // word with a '^' is left to the loop below, which sees where the markers stand.
+    for (; i + 8 <= end; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (Address::BytesEqualTo(word, '^') != 0) {
+            break;
+        }
+        // One bit per dot, at the top of its byte: the multiply sums them into the top byte.
+        piece += static_cast<int>(((Address::BytesEqualTo(word, '.') >> 7) * kOnes) >> 56);
+    }
+    for (; i < end; ++i) {
         if (text[i] == '.') {
             if (i > 0 && text[i - 1] == '^') {
                 address.markedPiece = piece;
@@ -25,43 +40,6 @@ Address Address::Parse(std::string_view text, int start, int end) {
     }
     address.pieceCount = start == end ? 0 : piece + 1;
     return address;
-}
-
-PathPiece Address::Piece(int index) const {
-    if (index >= pieceCount) {
-        return {text, end, end};
-    }
-    int from = start;
-    for (int skipped = 0; skipped < index; ++from) {
-        if (text[from] == '.') {
-            ++skipped;
-        }
-    }
-    return PieceFrom(from);
-}
-
-PathPiece Address::PieceAfter(const PathPiece& piece) const {
-    // A piece holds no dot and ends at its dot or one before it (the marker): the next dot
-    // from its end is the one that closes it.
-    int dot = piece.end;
-    while (dot < end && text[dot] != '.') {
-        ++dot;
-    }
-    if (dot >= end) {
-        return {text, end, end};
-    }
-    return PieceFrom(dot + 1);
-}
-
-PathPiece Address::PieceFrom(int from) const {
-    int to = from;
-    while (to < end && text[to] != '.') {
-        ++to;
-    }
-    if (to > from && text[to - 1] == '^') {
-        --to;
-    }
-    return {text, from, to};
 }
 
 Address Address::AfterMark() const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ListenerBatch.h"
+
 namespace Skein {
 namespace {
 
@@ -21,15 +23,6 @@ const std::shared_ptr<SingleVar>& DetachedHolder() {
     static const std::shared_ptr<SingleVar> holder = std::make_shared<SingleVar>();
     return holder;
 }
-
-// Pause and resume around work that may fail: the batch is closed in every case.
-class BatchScope {
-public:
-    BatchScope() { DataStore::PauseListeners(); }
-    ~BatchScope() { DataStore::ResumeListeners(); }
-    BatchScope(const BatchScope&) = delete;
-    BatchScope& operator=(const BatchScope&) = delete;
-};
 
 }  // namespace
 
@@ -106,10 +99,12 @@ std::string DataStore::ToString() const {
 // ---- resolution -------------------------------------------------------------------------
 
 StorageNode* DataStore::Walk(StorageNode& from, const Address& address, int depth, bool create,
-                             std::vector<NodeSlot>* visited) const {
+                             std::vector<NodeSlot>* visited, PathPiece* next) const {
     StorageNode* node = &from;
-    PathPiece piece = address.Piece(0);
-    for (int i = 0; i < depth; ++i, piece = address.PieceAfter(piece)) {
+    PathPiece local;
+    PathPiece& piece = next ? *next : local;
+    address.LoadFirstPiece(piece);
+    for (int i = 0; i < depth; ++i, address.StepForward(piece)) {
         if (visited) {
             visited->push_back({node->weak_from_this(), std::string(piece.Text())});
         }
@@ -125,30 +120,30 @@ StorageNode* DataStore::Walk(StorageNode& from, const Address& address, int dept
 }
 
 StorageNode* DataStore::StepChild(StorageNode& node, const PathPiece& piece, bool create) const {
-    const std::string_view text = piece.Text();
-    if (const auto* found = node.links.Find(text)) {
+    if (const auto* found = node.links.Find(piece.Text())) {
         const std::shared_ptr<Skein::Link> link = *found;
         const Skein::Link::Following following(*link);
         return Walk(*link->anchor, link->Source(), link->Source().pieceCount, create, nullptr);
     }
-    if (const auto* child = node.children.Find(text)) {
+    if (const auto* child = node.children.Find(piece.Text())) {
         return child->get();
     }
     if (!create) {
         return nullptr;
     }
+    const std::string_view text = piece.Text();
     return node.children.Insert(text, std::make_shared<StorageNode>(text, &node)).get();
 }
 
 const std::shared_ptr<SingleVar>& DataStore::GetVar(StorageNode& from, const Address& address,
                                                     bool create, LinkList* crossed,
                                                     std::vector<NodeSlot>* visited) const {
-    StorageNode* parent = Walk(from, address, address.ParentDepth(), create, visited);
+    PathPiece last;
+    StorageNode* parent = Walk(from, address, address.ParentDepth(), create, visited, &last);
     if (!parent) {
         return DetachedHolder();
     }
-    const std::string_view last = address.LastPiece().Text();
-    if (const auto* found = parent->links.Find(last)) {
+    if (const auto* found = parent->links.Find(last.Text())) {
         const std::shared_ptr<Skein::Link> link = *found;
         const Skein::Link::Following following(*link);
         if (crossed) {
@@ -156,13 +151,13 @@ const std::shared_ptr<SingleVar>& DataStore::GetVar(StorageNode& from, const Add
         }
         return GetVar(*link->anchor, link->Source(), create, crossed, nullptr);
     }
-    if (const auto* holder = parent->values.Find(last)) {
+    if (const auto* holder = parent->values.Find(last.Text())) {
         return *holder;
     }
     if (!create) {
         return DetachedHolder();
     }
-    return parent->values.Insert(last, std::make_shared<SingleVar>());
+    return parent->values.Insert(last.Text(), std::make_shared<SingleVar>());
 }
 
 // The node reached from the anchor through children only (no links), along the pieces after
@@ -260,7 +255,7 @@ void DataStore::Delete(std::string_view path) {
 }
 
 void DataStore::DeleteTree(std::string_view path) {
-    const BatchScope batch;
+    const ListenerBatch batch;
     const Address address = Address::Parse(path);
     StorageNode* const found = ChildrenOnly(address, address.pieceCount);
     if (!found) {
@@ -275,7 +270,7 @@ void DataStore::DeleteTree(std::string_view path) {
 }
 
 void DataStore::Clear() {
-    const BatchScope batch;
+    const ListenerBatch batch;
     root_->elementIds.clear();
     EmptySubtree(*root_);
 }

@@ -140,8 +140,10 @@ private:
                            std::vector<std::string>* elementIds);
     void NotifyHolder(const std::shared_ptr<SingleVar>& holder, std::string_view path);
 
+    // The node `depth` pieces down from `from`; `next` receives the piece after them (for a
+    // walk to a value's parent, the value's own piece).
     StorageNode* Walk(StorageNode& from, const Address& address, int depth, bool create,
-                      std::vector<NodeSlot>* visited) const;
+                      std::vector<NodeSlot>* visited, PathPiece* next = nullptr) const;
     StorageNode* StepChild(StorageNode& node, const PathPiece& piece, bool create) const;
     const std::shared_ptr<SingleVar>& GetVar(StorageNode& from, const Address& address, bool create,
                                              LinkList* crossed,

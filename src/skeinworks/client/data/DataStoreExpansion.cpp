@@ -1,19 +1,14 @@
 #include <algorithm>
 
 #include "DataStore.h"
+#include "ListenerBatch.h"
 
 namespace Skein {
 
 void DataStore::SetAndExpand(std::string_view root, const Value& value, bool recursiveCollection,
                              int maxDepth) {
-    PauseListeners();
-    try {
-        ExpandInDataStore(root, value, *this, recursiveCollection, maxDepth);
-    } catch (...) {
-        ResumeListeners();
-        throw;
-    }
-    ResumeListeners();
+    const ListenerBatch batch;
+    ExpandInDataStore(root, value, *this, recursiveCollection, maxDepth);
 }
 
 void DataStore::ExpandInDataStore(std::string_view root, const Value& value, DataStore& store,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "skeinworks/client/data/Address.h"
@@ -46,14 +48,28 @@ TEST_P(AddressPieces, SteppingFromPieceToPieceGivesTheBoundariesOfEachLookup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, AddressPieces,
-    ::testing::Values(PathCase{"", {}, -1, ""}, PathCase{"a", {"a"}, -1, "a"},
-                      PathCase{"game.board", {"game", "board"}, -1, "game.board"},
-                      PathCase{"a..b", {"a", "", "b"}, -1, "a..b"},
-                      PathCase{".a", {"", "a"}, -1, ".a"}, PathCase{"a.", {"a", ""}, -1, "a."},
-                      PathCase{".", {"", ""}, -1, "."}, PathCase{"a^.b", {"a", "b"}, 0, "b"},
-                      PathCase{"a^.b^.c.d", {"a", "b", "c", "d"}, 1, "c.d"},
-                      PathCase{"a.b^", {"a", "b"}, 1, ""},
-                      PathCase{"a^..^.b", {"a", "", "", "b"}, 2, "b"}),
+    ::testing::Values(
+        PathCase{"", {}, -1, ""}, PathCase{"a", {"a"}, -1, "a"},
+        PathCase{"game.board", {"game", "board"}, -1, "game.board"},
+        PathCase{"a..b", {"a", "", "b"}, -1, "a..b"}, PathCase{".a", {"", "a"}, -1, ".a"},
+        PathCase{"a.", {"a", ""}, -1, "a."}, PathCase{".", {"", ""}, -1, "."},
+        PathCase{"a^.b", {"a", "b"}, 0, "b"}, PathCase{"a^.b^.c.d", {"a", "b", "c", "d"}, 1, "c.d"},
+        PathCase{"a.b^", {"a", "b"}, 1, ""}, PathCase{"a^..^.b", {"a", "", "", "b"}, 2, "b"},
+        // Long paths are searched eight characters at a time: dots and marks
+        // before, on and after the edges of those words.
+        PathCase{"content.levels.level_12.completed",
+                 {"content", "levels", "level_12", "completed"},
+                 -1,
+                 "content.levels.level_12.completed"},
+        PathCase{"abcdefgh.ijklmnop", {"abcdefgh", "ijklmnop"}, -1, "abcdefgh.ijklmnop"},
+        PathCase{"abcdefg^.hijklmnopq.r", {"abcdefg", "hijklmnopq", "r"}, 0, "hijklmnopq.r"},
+        PathCase{"abcdefgh^.ijklmno^.pqrstuvwxyz^", {"abcdefgh", "ijklmno", "pqrstuvwxyz"}, 2, ""},
+        PathCase{"abcdefghijklmnop^", {"abcdefghijklmnop"}, 0, ""},
+        PathCase{"a.bcdefghijklmnopqrstuvwxyz",
+                 {"a", "bcdefghijklmnopqrstuvwxyz"},
+                 -1,
+                 "a.bcdefghijklmnopqrstuvwxyz"},
+        PathCase{"........", {"", "", "", "", "", "", "", "", ""}, -1, "........"}),
     [](const ::testing::TestParamInfo<PathCase>& p) { return "path" + std::to_string(p.index); });
 
 TEST(PathPiece, EqualPiecesOfDifferentTextsHashAlike) {
@@ -62,8 +78,16 @@ TEST(PathPiece, EqualPiecesOfDifferentTextsHashAlike) {
     EXPECT_EQ(first.Piece(1), second.Piece(0));
     EXPECT_NE(first.Piece(0), second.Piece(0));
     EXPECT_EQ(PieceHash{}(first.Piece(1).Text()), PieceHash{}(second.Piece(0).Text()));
-    // 17, then h * 31 + c.
+    // 17, then h * 31 + c, whatever the length (long keys are folded four characters at a
+    // time).
     EXPECT_EQ(PieceHash{}("ab"), (17u * 31u + 'a') * 31u + 'b');
+    for (const std::string_view text : {"", "abc", "abcd", "level_12", "selected_index\xff"}) {
+        std::uint32_t expected = 17;
+        for (const char c : text) {
+            expected = expected * 31u + static_cast<unsigned char>(c);
+        }
+        EXPECT_EQ(PieceHash{}(text), expected) << text;
+    }
 }
 
 }  // namespace

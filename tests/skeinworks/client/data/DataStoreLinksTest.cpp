@@ -105,6 +105,22 @@ TEST_F(DataStoreLinks, AnAliasOfAnAliasHearsTheFirstSource) {
     EXPECT_EQ(heard, (std::vector<int>{1, 0, 3}));
 }
 
+TEST_F(DataStoreLinks, AnAliasKeepsHearingWhenThePathItAliasesIsLinkedInTurn) {
+    std::vector<int> heard;
+    store.Link("b", "c");
+    store.AddListener("c", IntRecorder(heard), false);
+    store.Set("b", 1);
+    ASSERT_EQ(heard, std::vector<int>{1});
+
+    store.Link("a", "b");  // the middle of the chain becomes an alias itself
+    heard.clear();
+    store.Set("a", 2);
+    EXPECT_EQ(heard, std::vector<int>{2}) << "c follows b, and b now follows a";
+    store.Set("c", 3);
+    EXPECT_EQ(store.Get<int>("a"), 3) << "a write at the end of the chain reaches its start";
+    EXPECT_EQ(heard, (std::vector<int>{2, 3}));
+}
+
 TEST_F(DataStoreLinks, DeletingAnAliasUnlinksIt) {
     store.Set("a", 1);
     store.Link("a", "b");

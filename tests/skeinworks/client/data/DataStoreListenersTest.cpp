@@ -282,6 +282,61 @@ TEST_F(DataStoreListeners, RemovingTheLastListenerCleansTheEmptyPath) {
     EXPECT_TRUE(store.List("").empty());
 }
 
+TEST_F(DataStoreListeners, RemovingACallbackNeverAddedStillCleansTheEmptyPath) {
+    View gone;
+    View never;
+    store.AddListener("a.b.c", Bind<&View::OnValue>(&gone), false);
+    gone.Destroy();
+    store.Notify("a.b.c");  // drops the dead listener, and leaves the path it made
+    ASSERT_FALSE(store.List("").empty());
+    store.RemoveListener("a.b.c", Bind<&View::OnValue>(&never));
+    EXPECT_TRUE(store.List("").empty());
+
+    // A path that still holds something keeps it.
+    store.Set("x.y", 2);
+    store.RemoveListener("x.y", Bind<&View::OnValue>(&never));
+    EXPECT_EQ(store.Get<int>("x.y"), 2);
+}
+
+// During a flush the batch is closed: a listener's write fires that path's listeners at once,
+// unless that path is still waiting in the flush, which then calls it once, at its new place
+// at the end, with the value written last.
+struct FlushWriteCase {
+    const char* what;
+    const char* writtenByA;
+    std::vector<std::string> expected;
+
+    friend void PrintTo(const FlushWriteCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class WritesDuringAFlush : public DataStoreListeners,
+                           public ::testing::WithParamInterface<FlushWriteCase> {};
+
+TEST_P(WritesDuringAFlush, FireAtOnceUnlessStillQueued) {
+    std::vector<std::string> log;
+    for (const char* path : {"a", "b", "c", "d"}) {
+        store.AddListener(path, Callback<int>::Wrap([this, &log, path](int value) {
+                              log.push_back(std::string(path) + "=" + std::to_string(value));
+                              if (std::string(path) == "a") {
+                                  store.Set(GetParam().writtenByA, 9);
+                              }
+                          }),
+                          false);
+    }
+    DataStore::PauseListeners();
+    store.Set("a", 1);
+    store.Set("b", 1);
+    store.Set("c", 1);
+    DataStore::ResumeListeners();
+    EXPECT_EQ(log, GetParam().expected);
+    EXPECT_EQ(ListenerTarget::PauseDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WritesDuringAFlush,
+    ::testing::Values(FlushWriteCase{"a path not in the batch", "d", {"a=1", "d=9", "b=1", "c=1"}},
+                      FlushWriteCase{"a path still queued", "b", {"a=1", "c=1", "b=9"}}));
+
 TEST_F(DataStoreListeners, AListenerRefusedForALinkCycleIsNotKept) {
     // The alias "" of the root's empty piece lets these two links reach each other.
     store.Link("...", "1..");
