@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -22,7 +23,14 @@ namespace engine {
 // this device did not make, or one already destroyed, is a fault of the caller.
 class IRenderDevice {
 public:
+    IRenderDevice() = default;
+    IRenderDevice(const IRenderDevice&) = delete;
+    IRenderDevice& operator=(const IRenderDevice&) = delete;
     virtual ~IRenderDevice() = default;
+
+    // Expires when this device goes. A device frees everything it made when it goes, so a
+    // resource that outlives it only forgets its handle (see DeviceResource).
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     // A texture whose texels are all 0.
     virtual TextureHandle CreateTexture(const TextureSettings& settings) = 0;
@@ -51,6 +59,9 @@ public:
 
     // The framebuffer's pixels in `region` as drawn so far, rows top first.
     virtual RgbaImage ReadPixels(const PixelRect& region) = 0;
+
+private:
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ TextureHandle RecordingRenderDevice::CreateTexture(const TextureSettings& settin
         settings,
         std::vector<std::uint8_t>(
             static_cast<std::size_t>(settings.width) * settings.height * kBytesPerTexel, 0),
-        0};
+        0,
+        {}};
     return handle;
 }
 
@@ -52,6 +53,7 @@ void RecordingRenderDevice::UploadTextureRegion(TextureHandle handle, const Pixe
                     texture.texels.begin() + static_cast<std::ptrdiff_t>(to));
     }
     ++texture.uploads;
+    texture.regionUploads.push_back(region);
 }
 
 void RecordingRenderDevice::DestroyTexture(TextureHandle handle) {

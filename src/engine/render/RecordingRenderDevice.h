@@ -18,8 +18,9 @@ class RecordingRenderDevice final : public IRenderDevice {
 public:
     struct Texture {
         TextureSettings settings;
-        std::vector<std::uint8_t> texels;  // as uploaded: 4 bytes a texel, rows from y = 0
-        int uploads = 0;
+        std::vector<std::uint8_t> texels;      // as uploaded: 4 bytes a texel, rows from y = 0
+        int uploads = 0;                       // whole and region uploads
+        std::vector<PixelRect> regionUploads;  // the regions of UploadTextureRegion, in order
     };
     struct Mesh {
         MeshData data;

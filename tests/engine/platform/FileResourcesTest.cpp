@@ -36,7 +36,7 @@ protected:
     FileResources resources_;
 };
 
-TEST_F(FileResourcesTest, TextIsReadByPathWithoutExtensionWithItsBytesUnchanged) {
+TEST_F(FileResourcesTest, TextIsReadByPathWithOrWithoutExtensionWithItsBytesUnchanged) {
     const std::string content = "\xEF\xBB\xBF#strings\nid\ten\r\nhello\tHello\n";
     WriteFile("content.txt", content);
     WriteFile("Levels/notes.tsv", "a\tb");
@@ -47,6 +47,10 @@ TEST_F(FileResourcesTest, TextIsReadByPathWithoutExtensionWithItsBytesUnchanged)
     const LoadResult<std::string> inFolder = resources_.LoadText("Levels/notes");
     ASSERT_TRUE(inFolder) << inFolder.Error();
     EXPECT_EQ(inFolder.Value(), "a\tb");
+    WriteFile("Shaders/Unlit.vert", "#version 330 core");
+    const LoadResult<std::string> stage = resources_.LoadText("Shaders/Unlit.vert");
+    ASSERT_TRUE(stage) << stage.Error();
+    EXPECT_EQ(stage.Value(), "#version 330 core");
 }
 
 TEST_F(FileResourcesTest, MissingResourcesGiveAnErrorNamingThem) {
