@@ -140,16 +140,7 @@ TEST_F(Words, RewritingTheChangedCellsEqualsRewritingAllOnRandomPlay) {
             if (random() % 9 == 0) {
                 ColorController::ChangeColor(1);
             }
-            for (int guess = 0; guess < 3; ++guess) {
-                const auto row = static_cast<int>(random() % height);
-                const auto col = static_cast<int>(random() % width);
-                const char symbol =
-                    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-                if (symbol != '.' && State(row, col).isRevealed) {
-                    Select(symbol);
-                    BoardController::GuessSpot(row, col);
-                }
-            }
+            GuessAtRandom(random, rows, 3);
             const auto& cells = BoardController::TakeCellsToRedraw();
             const BoardStateWords::Redrawn changed = Redraw(cells);
             const BoardStateWords::Redrawn expected =
