@@ -63,7 +63,7 @@ float Digit(vec2 p, uint digit) {
         p.x += w;  // its one stroke in the middle
     }
     const float h = 0.5;     // half height
-    const float g = 0.085;   // gap at the joints
+    const float g = 0.06;    // gap at the joints
     const float r = 0.078;   // half the stroke
     float d = 1e3;
     if ((mask & 0x01) != 0) d = min(d, Segment(p, vec2(-w + g, h), vec2(w - g, h)));
