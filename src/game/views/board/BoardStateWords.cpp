@@ -79,6 +79,43 @@ inline std::uint32_t IsShown(std::uint32_t word) {
     return (word >> 15) & (word >> 14) & 1u;
 }
 
+struct RowChange {
+    std::uint32_t bits;  // every bit that changed in a word of the row
+    std::int32_t shown;  // change in the row's shown spots
+};
+
+// Where the machine has wider vectors, the row walk is also built for them and the wider
+// one is picked when the program starts.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define TINTWAVE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define TINTWAVE_WIDE_VECTORS
+#endif
+
+// One row of words from its states; `due` holds `width` bytes of scratch.
+TINTWAVE_WIDE_VECTORS RowChange RewriteRow(std::uint32_t* words, const std::uint8_t* revealed,
+                                           const std::uint8_t* empty, const std::uint8_t* showColor,
+                                           const double* showColorTime,
+                                           const SpotNeighborCount* count, std::uint8_t* due,
+                                           std::int32_t width, double now) {
+    // Whether each colour's time has come, first, so that the walk that makes the words
+    // runs several spots at once.
+    for (std::int32_t c = 0; c < width; ++c) {
+        due[c] = static_cast<std::uint8_t>(showColorTime[c] <= now);
+    }
+    RowChange change{0, 0};
+    for (std::int32_t c = 0; c < width; ++c) {
+        const std::uint32_t old = words[c];
+        const std::uint32_t word =
+            Look(old, revealed[c], empty[c], showColor[c] & due[c], count[c]);
+        words[c] = word;
+        change.bits |= old ^ word;
+        change.shown +=
+            static_cast<std::int32_t>(IsShown(word)) - static_cast<std::int32_t>(IsShown(old));
+    }
+    return change;
+}
+
 }  // namespace
 
 void BoardStateWords::Rewrite(ConstSpotState state, std::size_t cell, std::size_t index, double now,
@@ -117,30 +154,15 @@ BoardStateWords::Redrawn BoardStateWords::RedrawAll(const SpotStateGrid& grid, d
     for (std::int32_t r = 0; r < height; ++r) {
         const std::size_t rowStart = static_cast<std::size_t>(r) * width;
         const std::int32_t row = height - 1 - r;
-        std::uint32_t* words = &words_[static_cast<std::size_t>(row) * width];
-        // Whether each colour's time has come, first, so that both walks over the row run
-        // several spots at once.
-        std::uint8_t* due = due_.data();
-        for (std::int32_t c = 0; c < width; ++c) {
-            due[c] = static_cast<std::uint8_t>(showColorTime[rowStart + c] <= now);
-        }
-        std::uint32_t rowChanges = 0;
-        std::int32_t rowShown = 0;
-        for (std::int32_t c = 0; c < width; ++c) {
-            const std::size_t cell = rowStart + c;
-            const std::uint32_t old = words[c];
-            const std::uint32_t word =
-                Look(old, revealed[cell], empty[cell], showColor[cell] & due[c], count[cell]);
-            words[c] = word;
-            rowChanges |= old ^ word;
-            rowShown +=
-                static_cast<std::int32_t>(IsShown(word)) - static_cast<std::int32_t>(IsShown(old));
-        }
-        shownChange += rowShown;
-        if (rowChanges != 0) {
+        const RowChange change =
+            RewriteRow(&words_[static_cast<std::size_t>(row) * width], revealed + rowStart,
+                       empty + rowStart, showColor + rowStart, showColorTime + rowStart,
+                       count + rowStart, due_.data(), width, now);
+        shownChange += change.shown;
+        if (change.bits != 0) {
             Widen(redrawn, row);
         }
-        changes |= rowChanges;
+        changes |= change.bits;
     }
     redrawn.changed = (changes >> BoardStateTexel::kStateShift) != 0;
     shownSpots_ += shownChange;
