@@ -1,19 +1,56 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "FeedbackStep.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
 namespace engine {
 
-// A scene's effect to play on a moment of the game (a win, a good or bad code, a page
-// turning). What it plays (particles, animations, sounds) is scene data listening on
-// onPlay; the game's code only asks for it to be played. A player whose object is inactive
-// or whose component is disabled plays nothing.
+// A scene's effect to play on a moment of the game (a win, a wrong guess, a spot showing
+// its colour): a list of steps, each beginning its own delay after Play, and the onPlay
+// event for whatever else listens. Times are game time.
+//
+// IsPlaying is true from Play, in the same frame and even with no steps, until the last
+// step has ended: the frame whose time reaches the latest delay plus duration, and never
+// before the frame after Play. A player whose object is inactive or whose component is
+// disabled plays nothing; deactivating it ends its play, and steps not yet begun never
+// begin.
 class FeedbackPlayer final : public Behaviour {
 public:
     Event<> onPlay;
 
-    void PlayFeedbacks();
+    template <class Step, class... Args>
+    Step& AddStep(Args&&... args) {
+        auto step = std::make_unique<Step>(std::forward<Args>(args)...);
+        Step& added = *step;
+        steps_.push_back(std::move(step));
+        return added;
+    }
+
+    // Starts from the beginning, also while playing: the steps whose delay is 0 begin now.
+    void Play();
+    // The same as Play.
+    void PlayFeedbacks() { Play(); }
+    bool IsPlaying() const;
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void BeginDueSteps();
+    float TotalDuration() const;
+
+    std::vector<std::unique_ptr<FeedbackStep>> steps_;
+    std::vector<bool> begun_;  // per step, in this play
+    bool playing_ = false;
+    double startTime_ = 0;
+    std::int64_t startFrame_ = 0;
 };
 
 }  // namespace engine
