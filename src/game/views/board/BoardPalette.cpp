@@ -11,15 +11,11 @@ std::uint8_t ToByte(float component) {
 
 }  // namespace
 
-std::size_t BoardPalette::Rewrite(const std::vector<engine::Color>& colors) {
+void BoardPalette::Rewrite(const std::vector<engine::Color>& colors) {
     colorIndicies_.clear();
-    std::size_t leftOut = 0;
-    for (std::size_t i = 0; i < colors.size(); ++i) {
+    const std::size_t written = std::min(colors.size(), static_cast<std::size_t>(kCapacity));
+    for (std::size_t i = 0; i < written; ++i) {
         const engine::Color& color = colors[i];
-        if (i >= static_cast<std::size_t>(kCapacity)) {
-            ++leftOut;
-            continue;
-        }
         std::uint8_t* texel = &texels_[i * 4];
         texel[0] = ToByte(color.r);
         texel[1] = ToByte(color.g);
@@ -27,7 +23,6 @@ std::size_t BoardPalette::Rewrite(const std::vector<engine::Color>& colors) {
         texel[3] = ToByte(color.a);
         colorIndicies_[{color.r, color.g, color.b, color.a}] = static_cast<std::uint32_t>(i);
     }
-    return leftOut;
 }
 
 std::uint32_t BoardPalette::IndexOf(const engine::Color& color) const {

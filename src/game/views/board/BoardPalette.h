@@ -19,9 +19,9 @@ public:
     static constexpr int kCapacity = kSide * kSide;
 
     // The colours of a new level, in their order; a colour listed twice keeps its last
-    // index. Colours from index kCapacity on have no texel and draw as index 0; returns how
-    // many were left out.
-    std::size_t Rewrite(const std::vector<engine::Color>& colors);
+    // index. Colours from index kCapacity on have no texel and draw as index 0 (the level
+    // build warns of such levels).
+    void Rewrite(const std::vector<engine::Color>& colors);
 
     // The index of `color`, 0 when it is not one of the level's colours.
     std::uint32_t IndexOf(const engine::Color& color) const;

@@ -25,9 +25,6 @@ namespace {
 static_assert(std::endian::native == std::endian::little);
 
 constexpr const char* kNoRenderer = "FullBoardView needs a MeshRenderer on its object.";
-constexpr const char* kTooManyColors =
-    "The level has more colours than the board can draw; the colours beyond 256 are drawn "
-    "as the first.";
 
 engine::TextureSettings PointSampled(int width, int height, bool srgb) {
     engine::TextureSettings settings;
@@ -101,9 +98,7 @@ void FullBoardView::RecreateBoard(const BoardState& board,
     transform().SetLocalScale(
         {kSpotUnits * static_cast<float>(width), kSpotUnits * static_cast<float>(height), 1});
     percentCompleted_ = 0;
-    if (palette_.Rewrite(colorList) > 0) {
-        engine::Services::Console().Warning(kTooManyColors);
-    }
+    palette_.Rewrite(colorList);
     std::memcpy(paletteTexture_->pixels().data(), palette_.Texels().data(),
                 palette_.Texels().size());
     paletteTexture_->Apply();
