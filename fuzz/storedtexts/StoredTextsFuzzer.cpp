@@ -23,7 +23,6 @@
 #include "game/controllers/level/LevelController.h"
 #include "game/controllers/time/TimeCoroutineRunner.h"
 #include "game/model/ConsentState.h"
-#include "game/model/LevelDataPaths.h"
 #include "game/model/StoredVariable.h"
 #include "game/model/TutorialSteps.h"
 #include "game/model/Vars.h"

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #include "AudioDevice.h"
 #include "engine/services/FileText.h"
@@ -27,32 +26,26 @@ LoadResult<AudioClip> AudioClip::Load(const std::filesystem::path& root, std::st
         return LoadResult<AudioClip>::Failure(ResourcePaths::NotAPath("audio", path));
     }
     std::string lookedFor;
-    for (const std::string_view extension : kExtensions) {
-        std::filesystem::path file = root / path;
-        file += extension;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            lookedFor += (lookedFor.empty() ? "" : ", ") + file.string();
-            continue;
-        }
-        std::optional<std::string> bytes = ReadFileText(file);
-        if (!bytes) {
-            return LoadResult<AudioClip>::Failure("cannot read audio resource " + Quoted(path) +
-                                                  " (" + file.string() +
-                                                  "): " + std::strerror(errno));
-        }
-        std::string reason;
-        if (IAudioDevice* device = AudioDevice::Ready(); device && !device->Probe(*bytes, reason)) {
-            return LoadResult<AudioClip>::Failure("audio resource " + Quoted(path) + " (" +
-                                                  file.string() + ") is not a sound: " + reason);
-        }
-        auto data = std::make_shared<Data>();
-        data->name = std::string(path);
-        data->bytes = std::make_shared<const std::string>(std::move(*bytes));
-        return LoadResult<AudioClip>::Success(AudioClip(std::move(data)));
+    const std::optional<std::filesystem::path> file =
+        ResourcePaths::FindFile(root, path, kExtensions, lookedFor);
+    if (!file) {
+        return LoadResult<AudioClip>::Failure("no audio resource " + Quoted(path) +
+                                              " (looked for " + lookedFor + ")");
     }
-    return LoadResult<AudioClip>::Failure("no audio resource " + Quoted(path) + " (looked for " +
-                                          lookedFor + ")");
+    std::optional<std::string> bytes = ReadFileText(*file);
+    if (!bytes) {
+        return LoadResult<AudioClip>::Failure("cannot read audio resource " + Quoted(path) + " (" +
+                                              file->string() + "): " + std::strerror(errno));
+    }
+    std::string reason;
+    if (IAudioDevice* device = AudioDevice::Ready(); device && !device->Probe(*bytes, reason)) {
+        return LoadResult<AudioClip>::Failure("audio resource " + Quoted(path) + " (" +
+                                              file->string() + ") is not a sound: " + reason);
+    }
+    auto data = std::make_shared<Data>();
+    data->name = std::string(path);
+    data->bytes = std::make_shared<const std::string>(std::move(*bytes));
+    return LoadResult<AudioClip>::Success(AudioClip(std::move(data)));
 }
 
 const DecodedSound* AudioClip::Decoded(IAudioDevice& device) const {

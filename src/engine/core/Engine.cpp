@@ -31,7 +31,6 @@ void Engine::Reset(std::shared_ptr<IClock> clock) {
     Time::Reset(std::move(clock));
     Input::Reset();
     hooks = Hooks{};
-    quitRequested = false;
 }
 
 void Engine::Frame() {

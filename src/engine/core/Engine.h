@@ -40,8 +40,6 @@ public:
     void Frame();
 
     Hooks hooks;
-    // Set by the application's quit request; the loop ends when it sees it.
-    bool quitRequested = false;
 
 private:
     Engine();

@@ -1,14 +1,9 @@
 #include "ParticleSystemRenderer.h"
 
-#include <string>
-
 #include "ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/IRenderDevice.h"
-#include "engine/services/FileText.h"
-#include "engine/services/ResourcePaths.h"
-#include "engine/services/Services.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 namespace {
@@ -43,51 +38,18 @@ void BuildQuads(const ParticleSystem& system, const Vector3& right, const Vector
 
 void ParticleSystemRenderer::Render(IRenderDevice& device, const Camera& camera) {
     const ParticleSystem* system = gameObject().GetComponent<ParticleSystem>();
-    if (system == nullptr || system->particleCount() == 0 || !Prepare(device)) {
+    if (system == nullptr || system->particleCount() == 0) {
         return;
     }
+    if (!material_) {
+        material_ = std::make_unique<Material>(Shader::Find(kShaderName));
+        material_->renderState = {
+            .blend = BlendMode::Alpha, .depthTest = true, .depthWrite = false};
+    }
     const Quaternion facing = camera.transform().rotation();
-    BuildQuads(*system, facing * Vector3{1, 0, 0}, facing * Vector3{0, 1, 0}, quads_);
-    if (mesh_) {
-        device.UpdateMesh(mesh_, quads_);
-    } else {
-        mesh_ = device.CreateMesh(quads_, MeshUsage::Dynamic);
-    }
-    RenderState state;
-    state.blend = BlendMode::Alpha;
-    state.depthWrite = false;
-    device.Draw({mesh_, program_, &properties_, glm::mat4{1.0f}, state});
-}
-
-bool ParticleSystemRenderer::Prepare(IRenderDevice& device) {
-    if (device_ != &device) {
-        // Handles mean nothing to another device: everything is made again on this one.
-        device_ = &device;
-        mesh_ = {};
-        program_ = {};
-        shaderFailed_ = false;
-    }
-    if (program_ || shaderFailed_) {
-        return static_cast<bool>(program_);
-    }
-    const std::filesystem::path folder = ResourcePaths::BesideExecutable() / "Shaders";
-    const std::string name = kShaderName;
-    const std::optional<std::string> vertex = ReadFileText(folder / (name + ".vert"));
-    const std::optional<std::string> fragment = ReadFileText(folder / (name + ".frag"));
-    if (!vertex || !fragment) {
-        shaderFailed_ = true;
-        Services::Console().Error("ParticleSystemRenderer: cannot read the shader \"" + name +
-                                  "\" in " + folder.string());
-        return false;
-    }
-    LoadResult<ProgramHandle> program = device.CreateProgram({name, *vertex, *fragment});
-    if (!program) {
-        shaderFailed_ = true;
-        Services::Console().Error("ParticleSystemRenderer: " + program.Error());
-        return false;
-    }
-    program_ = program.Value();
-    return true;
+    BuildQuads(*system, facing * Vector3{1, 0, 0}, facing * Vector3{0, 1, 0}, quads_.EditData());
+    // The quads are made in world space.
+    material_->Draw(device, quads_, glm::mat4{1.0f});
 }
 
 }  // namespace engine

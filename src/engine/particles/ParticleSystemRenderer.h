@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/render/MeshData.h"
-#include "engine/render/RenderHandle.h"
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ShaderProperties.h"
 
 namespace engine {
 
@@ -12,9 +13,8 @@ namespace engine {
 // particle is now, blended over what is drawn without writing depth. Draws nothing while no
 // particle lives.
 //
-// The shader is "Shaders/Particles.vert" and ".frag" in the game's assets folder, made on the
-// device of the first draw. When it cannot be read or built, the error is logged once and
-// the renderer draws nothing.
+// The shader is Shader::Find(kShaderName); when it cannot be read or built, the error is
+// logged once and the renderer draws nothing.
 class ParticleSystemRenderer final : public Renderer {
 public:
     static constexpr const char* kShaderName = "Particles";
@@ -22,14 +22,9 @@ public:
     void Render(IRenderDevice& device, const Camera& camera) override;
 
 private:
-    bool Prepare(IRenderDevice& device);
-
-    IRenderDevice* device_ = nullptr;  // the device the mesh and program belong to
-    MeshHandle mesh_;
-    ProgramHandle program_;
-    bool shaderFailed_ = false;
-    ShaderProperties properties_;  // the shader takes nothing beyond the engine's uniforms
-    MeshData quads_;               // rebuilt every draw, its storage kept
+    std::unique_ptr<Material> material_;  // made on the first draw; the shader takes nothing
+                                          // beyond the engine's uniforms
+    Mesh quads_{MeshData{}, MeshUsage::Dynamic};  // rebuilt every draw, its storage kept
 };
 
 }  // namespace engine

@@ -67,13 +67,9 @@ LoadResult<std::string> FileResources::LoadText(std::string_view path) const {
         return LoadResult<std::string>::Failure(ResourcePaths::NotAPath("text", path));
     }
     std::string lookedFor;
-    for (const std::string_view extension : kTextExtensions) {
-        const std::filesystem::path file = FileFor(path, extension);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) {
-            return ReadFile(file, path);
-        }
-        lookedFor += (lookedFor.empty() ? "" : ", ") + file.string();
+    if (const std::optional<std::filesystem::path> file =
+            ResourcePaths::FindFile(root_, path, kTextExtensions, lookedFor)) {
+        return ReadFile(*file, path);
     }
     return LoadResult<std::string>::Failure("no text resource " + Quoted(path) + " (looked for " +
                                             lookedFor + ")");

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/core/Screen.h"
-
 namespace engine {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {

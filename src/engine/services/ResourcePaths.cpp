@@ -35,4 +35,19 @@ std::string ResourcePaths::NotAPath(std::string_view kind, std::string_view path
            "joined by '/')";
 }
 
+std::optional<std::filesystem::path> ResourcePaths::FindFile(
+    const std::filesystem::path& root, std::string_view path,
+    std::span<const std::string_view> extensions, std::string& lookedFor) {
+    for (const std::string_view extension : extensions) {
+        std::filesystem::path file = root / path;
+        file += extension;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return file;
+        }
+        lookedFor += (lookedFor.empty() ? "" : ", ") + file.string();
+    }
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,11 @@ public:
     static bool IsResourcePath(std::string_view path);
     // The error text for a refused path; kind is "text", "image" and so on.
     static std::string NotAPath(std::string_view kind, std::string_view path);
+    // The first `root / path` + extension that is a regular file, trying `extensions` in order;
+    // nothing when none does, with every file looked for added to `lookedFor` (", " between).
+    static std::optional<std::filesystem::path> FindFile(
+        const std::filesystem::path& root, std::string_view path,
+        std::span<const std::string_view> extensions, std::string& lookedFor);
 };
 
 }  // namespace engine

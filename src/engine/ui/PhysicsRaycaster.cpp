@@ -1,7 +1,6 @@
 #include "PhysicsRaycaster.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -17,10 +16,9 @@ std::optional<PointerHit> PhysicsRaycaster::Raycast(Vector2 screenPosition) cons
         return std::nullopt;
     }
     // Measured like a screen point's depth: along the camera's view axis.
-    const Vector3 forward = camera->transform().rotation() * Vector3{0, 0, 1};
     return PointerHit{.object = &hit.collider->gameObject(),
                       .worldPosition = hit.point,
-                      .distance = glm::dot(hit.point - camera->transform().position(), forward)};
+                      .distance = camera->WorldToScreenPoint(hit.point).z};
 }
 
 }  // namespace engine

@@ -104,7 +104,6 @@ void BoardRules::FloodFillRevealStep(Reveal& reveal, const BoardState& board, Sp
         // Its cells are not this board's, or have no states: the flood runs out.
         reveal.currentQueue.Clear();
     }
-    const std::int32_t width = board.Width();
     while (!reveal.currentQueue.Empty()) {
         const auto cell = static_cast<std::size_t>(reveal.currentQueue.Pop());
         const SpotData& spot = board.spots[cell];
@@ -121,9 +120,7 @@ void BoardRules::FloodFillRevealStep(Reveal& reveal, const BoardState& board, Sp
         const NeighborBlock block = board.GetInBoundNeighbors(spot);
         for (std::int32_t r = block.lowerRow; r <= block.upperRow; ++r) {
             for (std::int32_t c = block.lowerCol; c <= block.upperCol; ++c) {
-                const std::size_t around =
-                    static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(c);
+                const std::size_t around = board.spots.Index(r, c);
                 if (around == cell) {
                     continue;
                 }

@@ -51,12 +51,12 @@ void MoveLevel(int step) {
 void GameController::Awake() {
     Vars::GameCode = this;
     // The level build and the rules reach the level flow in play through these.
-    levelStarted_ = LevelController::LevelStarted.Add([this] {
+    levelStarted_ = LevelController::LevelStarted.Connect(*this, [this] {
         if (Vars::GameCode == this) {
             OnLevelStarted();
         }
     });
-    winDue_ = RevealScheduler::WinDue.Add([this] {
+    winDue_ = RevealScheduler::WinDue.Connect(*this, [this] {
         if (Vars::GameCode == this) {
             Win();
         }
@@ -65,11 +65,6 @@ void GameController::Awake() {
         Vars::SetMode(GameScreen::kGame);
     }
     ThemeController::SetTheme(LevelCatalogue::GetTheme(Vars::Level));
-}
-
-void GameController::OnDestroy() {
-    LevelController::LevelStarted.Remove(levelStarted_);
-    RevealScheduler::WinDue.Remove(winDue_);
 }
 
 void GameController::Start() {

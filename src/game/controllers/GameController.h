@@ -84,11 +84,10 @@ protected:
     // in the board's plane (nothing is placed while the main camera is not in front of it),
     // the seconds text, and the loss check.
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventHandle levelStarted_;
-    engine::EventHandle winDue_;
+    engine::EventConnection levelStarted_;
+    engine::EventConnection winDue_;
     // Set by Win, cleared by each level build: a level ends once.
     bool levelEnded_ = false;
 };

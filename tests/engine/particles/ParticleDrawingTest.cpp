@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "OffscreenGlTest.h"
@@ -10,8 +11,12 @@
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/platform/FileResources.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/Shader.h"
+#include "engine/services/ResourcePaths.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
@@ -27,9 +32,21 @@ bool Near(const Pixel& pixel, const Pixel& expected, int tolerance) {
     return true;
 }
 
-// An orthographic camera at the origin's depth: one world unit is one pixel, the screen's
-// centre is the origin.
-class ParticleDrawing : public Testing::OffscreenGlTest {};
+// The game's shaders from the assets beside the test program; an orthographic camera at the
+// origin's depth: one world unit is one pixel, the screen's centre is the origin.
+class ParticleDrawing : public Testing::OffscreenGlTest {
+protected:
+    void SetUp() override {
+        OffscreenGlTest::SetUp();
+        Services::SetResources(std::make_shared<FileResources>(ResourcePaths::BesideExecutable()));
+        Shader::ClearCache();
+    }
+    void TearDown() override {
+        Shader::ClearCache();
+        Services::SetResources(nullptr);
+        OffscreenGlTest::TearDown();
+    }
+};
 
 TEST_F(ParticleDrawing, ABurstShowsItsStartColourAroundWhereItWasPlayedOverTheBackground) {
     Camera* camera = Testing::AddCamera("main", {0, 0, -10});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -10,18 +11,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/FileResources.h"
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/Shader.h"
+#include "engine/services/ResourcePaths.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
 
-// Two resting particles of size 2 at (1, 2, 3), seen by a camera turned a quarter round y.
+// Two resting particles of size 2 at (1, 2, 3), seen by a camera turned a quarter round y;
+// the shaders are the game's, from the assets beside the test program.
 class ParticleSystemRendererTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Services::SetResources(std::make_shared<FileResources>(ResourcePaths::BesideExecutable()));
+        Shader::ClearCache();
         Screen::Set(320, 200, 96);
         camera = Testing::AddCamera("main", {0, 0, -10});
         GameObject* burst = GameObject::Create("burst");
@@ -33,6 +41,11 @@ protected:
         system->startColor = {1, 0.5f, 0, 1};
         burst->AddComponent<ParticleSystemRenderer>();
         Frame(0.25);  // the engine's first frame takes no time
+    }
+    void TearDown() override {
+        Shader::ClearCache();
+        Services::SetResources(nullptr);
+        EngineTest::TearDown();
     }
 
     std::vector<RecordingRenderDevice::DrawCommand> Draws() {

@@ -81,16 +81,7 @@ TEST_F(Redraw, TheSetHoldsEveryCellWhoseDrawingChangedOnRandomPlay) {
             if (random() % 7 == 0) {
                 ColorController::ChangeColor(1);
             }
-            for (int guess = 0; guess < 3; ++guess) {
-                const auto row = static_cast<int>(random() % height);
-                const auto col = static_cast<int>(random() % width);
-                const char symbol =
-                    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-                if (symbol != '.' && State(row, col).isRevealed) {
-                    Select(symbol);
-                    BoardController::GuessSpot(row, col);
-                }
-            }
+            GuessAtRandom(random, rows, 3);
             const std::set<std::int32_t> taken = Take();
             const std::vector<Drawn> now = DrawnAt(Vars::GameCurrentTime());
             for (std::size_t cell = 0; cell < now.size(); ++cell) {

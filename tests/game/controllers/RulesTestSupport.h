@@ -94,6 +94,21 @@ protected:
         }
     }
     void Select(char symbol) { Vars::SetColorSelected(Palette().at(symbol)); }
+    // Guesses `count` spots of the board built from `rows`, drawn at random, each at its own
+    // colour; only uncovered coloured spots are guessed.
+    void GuessAtRandom(std::mt19937& random, const std::vector<std::string>& rows, int count) {
+        const auto height = static_cast<unsigned>(rows.size());
+        const auto width = static_cast<unsigned>(rows[0].size());
+        for (int guess = 0; guess < count; ++guess) {
+            const auto row = static_cast<int>(random() % height);
+            const auto col = static_cast<int>(random() % width);
+            const char symbol = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            if (symbol != '.' && State(row, col).isRevealed) {
+                Select(symbol);
+                BoardController::GuessSpot(row, col);
+            }
+        }
+    }
     SpotState State(int row, int col) { return Vars::SpotStates()->At(row, col); }
 
     std::shared_ptr<engine::TestAnalyticsClient> analytics =

@@ -21,9 +21,6 @@
 
 namespace {
 
-// The colour of an empty spot.
-constexpr engine::Color kOpaqueBlack{0, 0, 0, 1};
-
 Skein::DataStore& Store() {
     return Skein::DataStore::Instance();
 }
@@ -113,7 +110,7 @@ std::shared_ptr<BoardState> LevelController::BuildBoard(const LevelVO& levelData
             spot.color = levelData.GetPixelColor(c, r);
             spot.row = r;
             spot.col = c;
-            spot.isEmpty = ColorEquality::AreEqual(spot.color, kOpaqueBlack);
+            spot.isEmpty = ColorEquality::AreEqual(spot.color, LevelVO::kEmptySpotColor);
         }
     }
     return std::make_shared<BoardState>(

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr engine::Color kOpaqueBlack{0, 0, 0, 1};
 constexpr float kByteScale = 255.0f;
 
 struct Hsv {
@@ -83,7 +82,7 @@ void LevelVO::UpdateColorPalette() {
     for (std::int32_t x = 0; x < width; ++x) {
         for (std::int32_t y = height - 1; y >= 0; --y) {
             const engine::Color color = PixelAt(x, y);
-            if (ColorEquality::AreEqual(color, kOpaqueBlack)) {
+            if (ColorEquality::AreEqual(color, kEmptySpotColor)) {
                 continue;
             }
             std::uint32_t packed = 0;

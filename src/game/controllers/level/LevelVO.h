@@ -14,6 +14,9 @@ class LevelVO {
 public:
     using Palette = std::vector<engine::Color>;
 
+    // The colour of an empty spot's pixel (compared by the game's colour equality).
+    static constexpr engine::Color kEmptySpotColor{0, 0, 0, 1};
+
     // The message of the error GetPixelColor raises: x, y, width and height in decimal.
     static constexpr const char* kPixelOutOfBoundsFormat =
         "GetPixelColor Pixel coordinates out of bounds with x: {0} y: {1}, width: {2}, "
@@ -33,7 +36,7 @@ public:
     // width x height pixels (the engine's image contract).
     void SetTexture(engine::RgbaImage image);
     // Rebuilds colorPalette in the picture's own storage order: columns from the left, each
-    // column from the bottom row up. Opaque black (by the game's colour equality) is left
+    // column from the bottom row up. kEmptySpotColor (by the game's colour equality) is left
     // out; a colour joins only when no listed colour has all four components equal to it.
     void UpdateColorPalette();
     // Sorts colorPalette in place by CompareHSV, colours equal in hue, saturation and value

@@ -1,0 +1,205 @@
+#include "BoardStateWords.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/services/Services.h"
+
+namespace {
+
+constexpr const char* kSizeWarning =
+    "The board, its spot states and the drawn board differ in size; the board is not redrawn.";
+
+}  // namespace
+
+void BoardStateWords::Rebuild(const BoardState& board, const BoardPalette& palette) {
+    width_ = board.Width();
+    height_ = board.Height();
+    const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    words_.assign(size, 0);
+    empty_.assign(size, 0);
+    due_.assign(static_cast<std::size_t>(width_), 0);
+    // Spots of one colour class share their index: one look-up a class.
+    std::vector<std::uint32_t> classIndex;
+    classIndex.reserve(board.ClassColors().size());
+    for (const engine::Color& color : board.ClassColors()) {
+        classIndex.push_back(palette.IndexOf(color) & BoardStateTexel::kColorMask);
+    }
+    coloredSpots_ = 0;
+    for (std::int32_t r = 0; r < height_; ++r) {
+        for (std::int32_t c = 0; c < width_; ++c) {
+            const std::size_t cell = static_cast<std::size_t>(r) * width_ + c;
+            const auto index =
+                static_cast<std::size_t>(BoardStateTexel::Index(r, c, width_, height_));
+            const bool isEmpty = board.At(r, c).isEmpty;
+            empty_[cell] = isEmpty ? 1 : 0;
+            coloredSpots_ += isEmpty ? 0 : 1;
+            words_[index] = isEmpty ? 0 : classIndex[board.ColorClasses()[cell]];
+        }
+    }
+    shownSpots_ = 0;
+    drawnGrid_.reset();
+    warned_ = false;
+}
+
+bool BoardStateWords::Fits(const BoardState& board, const SpotStateGrid& grid) const {
+    return board.Width() == width_ && board.Height() == height_ && grid.Width() == width_ &&
+           grid.Height() == height_;
+}
+
+void BoardStateWords::Widen(Redrawn& redrawn, std::int32_t row) {
+    if (redrawn.rowCount == 0) {
+        redrawn.firstRow = row;
+        redrawn.rowCount = 1;
+        return;
+    }
+    const std::int32_t last = std::max(redrawn.firstRow + redrawn.rowCount - 1, row);
+    redrawn.firstRow = std::min(redrawn.firstRow, row);
+    redrawn.rowCount = last - redrawn.firstRow + 1;
+}
+
+namespace {
+
+// The word of a spot from the one drawn before, with `shown` 1 when its colour shows, in
+// plain integer steps with no branch, so that the walk over a whole board runs several spots
+// at once: looks change at random across a board.
+inline std::uint32_t Look(std::uint32_t old, std::uint32_t isRevealed, std::uint32_t isEmpty,
+                          std::uint32_t shown, std::int32_t count) {
+    // Empty 1; coloured 2, or 3 when shown; covered 0.
+    const std::uint32_t coloured = isEmpty ^ 1u;
+    const std::uint32_t look = (isEmpty | coloured << 1 | (coloured & shown)) & (0u - isRevealed);
+    const std::uint32_t figure = static_cast<std::uint32_t>(count) & 15u;
+    // No figure (15) for a count of 0.
+    const std::uint32_t digit = figure | (BoardStateTexel::kNoDigit & (0u - ((figure - 1u) >> 31)));
+    return (old & BoardStateTexel::kColorMask) | digit << BoardStateTexel::kDigitShift |
+           look << BoardStateTexel::kStateShift;
+}
+
+inline std::uint32_t IsShown(std::uint32_t word) {
+    return (word >> 15) & (word >> 14) & 1u;
+}
+
+struct RowChange {
+    std::uint32_t bits;  // every bit that changed in a word of the row
+    std::int32_t shown;  // change in the row's shown spots
+};
+
+// Where the machine has wider vectors, the row walk is also built for them and the wider
+// one is picked when the program starts.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define TINTWAVE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define TINTWAVE_WIDE_VECTORS
+#endif
+
+// One row of words from its states; `due` holds `width` bytes of scratch.
+TINTWAVE_WIDE_VECTORS RowChange RewriteRow(std::uint32_t* words, const std::uint8_t* revealed,
+                                           const std::uint8_t* empty, const std::uint8_t* showColor,
+                                           const double* showColorTime,
+                                           const SpotNeighborCount* count, std::uint8_t* due,
+                                           std::int32_t width, double now) {
+    // Whether each colour's time has come, first, so that the walk that makes the words
+    // runs several spots at once.
+    for (std::int32_t c = 0; c < width; ++c) {
+        due[c] = static_cast<std::uint8_t>(showColorTime[c] <= now);
+    }
+    RowChange change{0, 0};
+    for (std::int32_t c = 0; c < width; ++c) {
+        const std::uint32_t old = words[c];
+        const std::uint32_t word =
+            Look(old, revealed[c], empty[c], showColor[c] & due[c], count[c]);
+        words[c] = word;
+        change.bits |= old ^ word;
+        change.shown +=
+            static_cast<std::int32_t>(IsShown(word)) - static_cast<std::int32_t>(IsShown(old));
+    }
+    return change;
+}
+
+}  // namespace
+
+void BoardStateWords::Rewrite(ConstSpotState state, std::size_t cell, std::size_t index, double now,
+                              Redrawn& redrawn) {
+    const std::uint32_t old = words_[index];
+    const std::uint32_t word =
+        Look(old, state.isRevealed, empty_[cell],
+             static_cast<std::uint32_t>(state.showColor && state.showColorTime <= now),
+             state.currentColorNeighbors);
+    if (word == old) {
+        return;
+    }
+    words_[index] = word;
+    redrawn.changed = redrawn.changed || ((old ^ word) >> BoardStateTexel::kStateShift) != 0;
+    shownSpots_ += static_cast<std::int64_t>(IsShown(word)) - IsShown(old);
+    Widen(redrawn, static_cast<std::int32_t>(index / static_cast<std::size_t>(width_)));
+}
+
+BoardStateWords::Redrawn BoardStateWords::RedrawAll(const SpotStateGrid& grid, double now) {
+    Redrawn redrawn;
+    if (words_.empty()) {
+        return redrawn;
+    }
+    // Each field of the states is one array, row-major.
+    const ConstSpotState first = grid[0];
+    // The flags are read as their bytes (0 or 1), which the compiler can take several at once.
+    const auto* revealed = reinterpret_cast<const std::uint8_t*>(&first.isRevealed);
+    const auto* showColor = reinterpret_cast<const std::uint8_t*>(&first.showColor);
+    const double* showColorTime = &first.showColorTime;
+    const SpotNeighborCount* count = &first.currentColorNeighbors;
+    const std::uint8_t* empty = empty_.data();
+    const std::int32_t width = width_;
+    const std::int32_t height = height_;
+    std::uint32_t changes = 0;
+    std::int64_t shownChange = 0;
+    for (std::int32_t r = 0; r < height; ++r) {
+        const std::size_t rowStart = static_cast<std::size_t>(r) * width;
+        const std::int32_t row = height - 1 - r;
+        const RowChange change =
+            RewriteRow(&words_[static_cast<std::size_t>(row) * width], revealed + rowStart,
+                       empty + rowStart, showColor + rowStart, showColorTime + rowStart,
+                       count + rowStart, due_.data(), width, now);
+        shownChange += change.shown;
+        if (change.bits != 0) {
+            Widen(redrawn, row);
+        }
+        changes |= change.bits;
+    }
+    redrawn.changed = (changes >> BoardStateTexel::kStateShift) != 0;
+    shownSpots_ += shownChange;
+    return redrawn;
+}
+
+BoardStateWords::Redrawn BoardStateWords::Redraw(const BoardState& board,
+                                                 const std::shared_ptr<const SpotStateGrid>& grid,
+                                                 std::span<const std::int32_t> cells, double now) {
+    if (!grid || !Fits(board, *grid)) {
+        if (!warned_) {
+            warned_ = true;
+            engine::Services::Console().Warning(kSizeWarning);
+        }
+        drawnGrid_.reset();
+        return {.skipped = true};
+    }
+    if (drawnGrid_.lock() != grid) {
+        drawnGrid_ = grid;
+        return RedrawAll(*grid, now);
+    }
+    Redrawn redrawn;
+    const std::size_t size = words_.size();
+    for (const std::int32_t cell : cells) {
+        const auto at = static_cast<std::size_t>(cell);
+        if (cell < 0 || at >= size) {
+            continue;
+        }
+        const std::int32_t r = cell / width_;
+        const std::int32_t c = cell % width_;
+        Rewrite((*grid)[at], at,
+                static_cast<std::size_t>(BoardStateTexel::Index(r, c, width_, height_)), now,
+                redrawn);
+    }
+    return redrawn;
+}
+
+float BoardStateWords::PercentCompleted() const {
+    return static_cast<float>(shownSpots_) / static_cast<float>(coloredSpots_);
+}
