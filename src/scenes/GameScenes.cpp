@@ -30,6 +30,7 @@
 #include "game/model/Vars.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/GameScreen.h"
+#include "game/views/board/FullBoardView.h"
 #include "game/views/camera/BoardCameraView.h"
 #include "game/views/camera/CamReportView.h"
 #include "game/views/camera/CameraStateView.h"
@@ -96,6 +97,16 @@ SceneCameras BuildCameras() {
     states->revealCamera = reveal;
     states->victoryCamera = victory;
     return {main, board};
+}
+
+// The board in the plane z = 0, centred on the origin: one quad drawn by the board's shader,
+// sized by its view to the level.
+void BuildBoard() {
+    GameObject* board = GameObject::Create("Board");
+    auto* drawer = board->AddComponent<engine::MeshRenderer>();
+    drawer->mesh = engine::Mesh::Quad();
+    drawer->SetMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Board")));
+    board->AddComponent<FullBoardView>();
 }
 
 // The wrong-guess burst: a short spray of the guessed colour towards the camera, fading and
@@ -199,6 +210,7 @@ void GameScenes::BuildGame() {
     // The scene is built in one construction scope (SceneManager), so every setting below is
     // in place before any Awake.
     const SceneCameras cameras = BuildCameras();
+    BuildBoard();
     BuildWrongGuessMarker();
     BuildTargetMarker(cameras.player);
     GameObject::Create(GameController::kBackgroundName);

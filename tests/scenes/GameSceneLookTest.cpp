@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "GameScenePlay.h"
 #include "PngScreenshot.h"
@@ -150,6 +151,7 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
+    EXPECT_NE(At(start, kWidth / 2, kHeight / 2), background) << "the board is at the centre";
     EXPECT_EQ(At(start, 2, 2), background);
     EXPECT_EQ(At(start, kWidth - 3, kHeight - 3), background);
 
@@ -165,6 +167,7 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     EXPECT_GT(ColoursSoFar(), 1) << "the flood has started";
     EXPECT_GT(ColoursToCome(), 0) << "the flood is still spreading";
     const engine::RgbaImage flood = Screenshot("game-level1-midflood.png");
+    EXPECT_GT(PaletteSamples(flood), 0) << "the guessed colour shows";
 
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
@@ -172,8 +175,12 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     Frames(90);
     ASSERT_FALSE(Vars::modeCode->layerWin->activeSelf());
     const engine::RgbaImage won = Screenshot("game-level1-won.png");
-    EXPECT_EQ(At(won, 2, 2), background);
-    EXPECT_EQ(At(won, kWidth - 3, kHeight - 3), background);
+    // The whole board is in view: the middle of every edge of the screen is background.
+    for (const auto& [x, y] : {std::pair{2, kHeight / 2}, std::pair{kWidth - 3, kHeight / 2},
+                               std::pair{kWidth / 2, 2}, std::pair{kWidth / 2, kHeight - 3}}) {
+        EXPECT_EQ(At(won, x, y), background) << "at " << x << ", " << y;
+    }
+    EXPECT_GT(PaletteSamples(won), PaletteSamples(flood)) << "the whole picture is coloured";
 
     for (const auto& line : console->Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
