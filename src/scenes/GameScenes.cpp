@@ -74,6 +74,7 @@ SceneCameras BuildCameras() {
     main->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = main->AddComponent<engine::Camera>();
     camera->fieldOfView = GameScenes::kFieldOfView;
+    camera->nearClipPlane = GameScenes::kNearClip;
     camera->farClipPlane = GameScenes::kFarClip;
     camera->backgroundColor = GameScenes::kBackground;
     main->transform().SetPosition({0, 0, GameScenes::kCameraDistance});

@@ -28,7 +28,10 @@ public:
     // from where the rig puts it; before the first board it stands this far back.
     static constexpr float kCameraDistance = -10.0f;
     static constexpr float kFieldOfView = 60.0f;  // vertical, degrees
-    // Far beyond the farthest zoom of the largest board.
+    // Well inside the nearest zoom (two spots of 16 units filling the view, about 28 units
+    // away), so that the depth buffer still tells the markers from the board at the farthest
+    // zoom; far beyond the farthest zoom of the largest board.
+    static constexpr float kNearClip = 5.0f;
     static constexpr float kFarClip = 20000.0f;
     // A dark, calm slate behind the board.
     static constexpr engine::Color kBackground{0.10f, 0.11f, 0.14f, 1.0f};

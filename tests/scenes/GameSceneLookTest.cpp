@@ -19,6 +19,7 @@
 #include "game/controllers/BoardController.h"
 #include "game/controllers/ColorController.h"
 #include "game/model/ColorEquality.h"
+#include "game/model/ControlsType.h"
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
 #include "scenes/GameScenes.h"
@@ -154,6 +155,24 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     EXPECT_NE(At(start, kWidth / 2, kHeight / 2), background) << "the board is at the centre";
     EXPECT_EQ(At(start, 2, 2), background);
     EXPECT_EQ(At(start, kWidth - 3, kHeight - 3), background);
+
+    // Played by gamepad, the reticle outlines the spot under the camera: its left border
+    // lies about 60 pixels left of the centre, the reticle's colour over the board's gap.
+    Vars::SetControls(ControlsType::Gamepad);
+    Frames(2);
+    const engine::RgbaImage reticle = Screenshot("game-level1-gamepad.png");
+    const engine::Color tint = GameScenes::kReticleColor;
+    const Pixel outline = At(reticle, kWidth / 2 - 60, kHeight / 2);
+    const Pixel gap = At(start, kWidth / 2 - 60, kHeight / 2);
+    const std::array<float, 3> tinted{tint.r, tint.g, tint.b};
+    for (std::size_t channel = 0; channel < tinted.size(); ++channel) {
+        const float expected =
+            tinted[channel] * 255.0f * tint.a + static_cast<float>(gap[channel]) * (1 - tint.a);
+        EXPECT_NEAR(outline[channel], expected, 2) << "channel " << channel;
+    }
+    EXPECT_EQ(At(reticle, kWidth / 2, kHeight / 2), At(start, kWidth / 2, kHeight / 2))
+        << "the spot inside shows through";
+    Vars::SetControls(ControlsType::Mouse);
 
     // A correct guess floods its region in waves: a few frames on, some are still arriving.
     const SpotData* first = NextGuess();
