@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "GameScenePlay.h"
+#include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Screen.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
@@ -47,19 +44,11 @@ class GameSceneLook : public SceneTesting::GameScenePlay {
 protected:
     void SetUp() override {
         GameScenePlay::SetUp();
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
-        window_ = engine::SdlWindow::Open(
-            {.title = "scene test", .width = kWidth, .height = kHeight, .hidden = true}, error);
+        window_ = engine::Testing::OpenOffscreenWindow(kWidth, kHeight, error);
         if (!window_) {
             GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
         }
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(window_->native(), &width, &height);
-        ASSERT_EQ(width, kWidth);
-        ASSERT_EQ(height, kHeight);
-        engine::Screen::Set(width, height, 96);
         device_ = std::make_unique<engine::GlRenderDevice>();
         engine::Engine::Instance().hooks.render = [this] {
             engine::RenderPipeline::Render(*device_);

@@ -9,21 +9,33 @@
 
 namespace engine::Testing {
 
+std::unique_ptr<SdlWindow> OpenOffscreenWindow(int width, int height, std::string& error) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = SdlWindow::Open(
+        {.title = "render test", .width = width, .height = height, .hidden = true}, error);
+    if (!window) {
+        return nullptr;
+    }
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window->native(), &drawableWidth, &drawableHeight);
+    if (drawableWidth != width || drawableHeight != height) {
+        error = "the window's drawable is " + std::to_string(drawableWidth) + " x " +
+                std::to_string(drawableHeight);
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    Screen::Set(width, height, 96);
+    return window;
+}
+
 void OffscreenGlTest::SetUp() {
     EngineTest::SetUp();
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    window_ = SdlWindow::Open(
-        {.title = "render test", .width = kWidth, .height = kHeight, .hidden = true}, error);
+    window_ = OpenOffscreenWindow(kWidth, kHeight, error);
     if (!window_) {
         GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
     }
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_->native(), &width, &height);
-    ASSERT_EQ(width, kWidth);
-    ASSERT_EQ(height, kHeight);
-    Screen::Set(width, height, 96);
     device = std::make_unique<GlRenderDevice>();
 }
 

@@ -5,12 +5,18 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "EngineTestSupport.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/gl/GlRenderDevice.h"
 
 namespace engine::Testing {
+
+// Opens a hidden width × height window of SDL's offscreen driver with an OpenGL context and
+// makes it the screen. Returns nullptr with `error` set when no context can be made, and
+// also fails the running test when the window's drawable has another size.
+std::unique_ptr<SdlWindow> OpenOffscreenWindow(int width, int height, std::string& error);
 
 // An engine test with an OpenGL device drawing into a hidden window of SDL's offscreen
 // driver, kWidth × kHeight pixels, which is the screen. Skipped when no context can be made.
