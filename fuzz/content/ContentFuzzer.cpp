@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "QuietConsole.h"
 #include "QuietLogger.h"
-#include "engine/services/IConsole.h"
 #include "engine/services/Services.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentParser.h"
@@ -17,11 +17,6 @@
 #include "skeinworks/client/data/Platform.h"
 
 namespace {
-
-class QuietConsole final : public engine::IConsole {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
 
 // The parser gives every column one cell per data row and every row an id when there is an
 // id column.

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "QuietConsole.h"
 #include "QuietLogger.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/services/IConsole.h"
 #include "engine/services/MemoryStoredSettings.h"
 #include "engine/services/Services.h"
 #include "game/controllers/BoardController.h"
@@ -30,11 +30,6 @@
 #include "skeinworks/client/data/Platform.h"
 
 namespace {
-
-class QuietConsole final : public engine::IConsole {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
 
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;

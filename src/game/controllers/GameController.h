@@ -11,8 +11,6 @@
 // levels and screens that buttons and the gamepad call.
 class GameController : public engine::Behaviour {
 public:
-    // What the class-wide events call.
-    using WinHandler = engine::Event<>::Handler;
     static inline engine::Event<> OnWin;
     static inline engine::Event<> PostWin;
 

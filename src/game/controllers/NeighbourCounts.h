@@ -40,9 +40,6 @@ public:
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
-    // Per cell, row-major: hidden neighbours, and those of them with the colour.
-    const std::vector<std::uint8_t>& RevealedNeighbors() const { return hidden_; }
-    const std::vector<std::uint8_t>& ColoredNeighbors() const { return colored_; }
 
     void Reset();
 

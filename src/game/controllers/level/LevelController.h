@@ -22,8 +22,6 @@
 // board of the current level from the level's picture, once per visit, on the main thread.
 class LevelController : public engine::Behaviour {
 public:
-    using LevelLoadedHandler = engine::Event<engine::Vector2>::Handler;
-
     // The last component created; absent once it is destroyed.
     static inline engine::Ref<LevelController> Instance;
 
