@@ -118,10 +118,10 @@ void BuildWrongGuessMarker() {
     // behind the board.
     burst->transform().SetRotation(engine::Quaternion{0, 0, 1, 0});
     auto* particles = burst->AddComponent<engine::ParticleSystem>();
-    particles->duration = 0.6f;
+    particles->duration = 0.5f;
     particles->burstCount = 24;
-    particles->startLifetime = {0.35f, 0.6f};
-    particles->startSpeed = {25, 55};
+    particles->startLifetime = {0.3f, 0.5f};
+    particles->startSpeed = {40, 90};
     particles->startSize = {3, 6};
     particles->shape = engine::EmissionShape::Cone;
     particles->coneAngle = 80;

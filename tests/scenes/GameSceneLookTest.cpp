@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
@@ -19,6 +21,8 @@
 #include "game/model/ControlsType.h"
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
+#include "game/views/camera/BoardCameraView.h"
+#include "game/views/markers/WrongParticleView.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -95,6 +99,23 @@ protected:
         FAIL() << "no palette colour for the spot at " << spot.row << ", " << spot.col;
     }
 
+    // The spot (column, row) under the player's camera.
+    static engine::Vector2 CentreSpot() {
+        const auto* camera = engine::World::Instance().Find("User Camera");
+        return camera->GetComponent<BoardCameraView>()->GetTargetSpot();
+    }
+
+    static int ChangedPixels(const engine::RgbaImage& before, const engine::RgbaImage& after) {
+        int changed = 0;
+        for (std::size_t i = 0; i < before.bytes.size(); i += 4) {
+            changed += std::equal(before.bytes.begin() + i, before.bytes.begin() + i + 4,
+                                  after.bytes.begin() + i)
+                           ? 0
+                           : 1;
+        }
+        return changed;
+    }
+
     // The spots whose colour shows by now, and those whose colour is scheduled later.
     static int ColoursSoFar() { return CountColours(true); }
     static int ColoursToCome() { return CountColours(false); }
@@ -162,6 +183,17 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     EXPECT_EQ(At(reticle, kWidth / 2, kHeight / 2), At(start, kWidth / 2, kHeight / 2))
         << "the spot inside shows through";
     Vars::SetControls(ControlsType::Mouse);
+
+    // A wrong guess on the spot under the camera bursts in the selected colour around it.
+    ColorController::SetColor(0);
+    const engine::Vector2 centre = CentreSpot();
+    WrongParticleView::PlayAt(static_cast<int>(centre.y), static_cast<int>(centre.x));
+    Frames(6);
+    const engine::RgbaImage burst = Screenshot("game-level1-wrong-burst.png");
+    EXPECT_GT(ChangedPixels(reticle, burst), 500) << "the burst shows";
+    Frames(60);
+    EXPECT_EQ(ChangedPixels(start, Screenshot("game-level1-after-burst.png")), 0)
+        << "the burst is gone";
 
     // A correct guess floods its region in waves: a few frames on, some are still arriving.
     const SpotData* first = NextGuess();
