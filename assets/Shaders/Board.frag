@@ -3,7 +3,7 @@
 // Draws every spot of the board from its state word (one texel of _State, red = bits 0-7,
 // green = bits 8-15): bits 0-9 the palette index, 10-13 the neighbour figure (15: none),
 // 14-15 the look: 0 covered, 1 uncovered empty, 2 uncovered grey, 3 colour shown.
-// Texels are fetched by index, never filtered, so neighbouring spots never blend.
+// Both textures are point sampled at their texels' centres, so neighbouring spots never blend.
 
 in vec2 boardUv;
 out vec4 fragColor;
@@ -59,7 +59,9 @@ float OutsideOf(float t, float low, float high) {
 // The software renderer pays for every instruction on every pixel, so the strokes cost two
 // square roots rather than one a stroke: the horizontal strokes share their x extent and the
 // vertical ones on the side of p their x, so the nearest of each kind is found on one axis.
-// Strokes on the far side of the figure are farther than any edge's smoothing reaches.
+// The figure is folded onto its upper half (|y|) with the strokes nearer and farther from p
+// picked by p's side; strokes on the far side of the figure are farther than any edge's
+// smoothing reaches.
 float Digit(vec2 p, uint digit) {
     // For each segment a to g, bit n set when the figure n has it (figures 1 to 8).
     const uint kA = 0x1ECu, kB = 0x19Eu, kC = 0x1FAu, kD = 0x16Cu;
@@ -70,19 +72,19 @@ float Digit(vec2 p, uint digit) {
     const float r = 0.078;   // half the stroke
     const float kNone = 1e3;
     p.x += digit == 1u ? w : 0.0;  // its one stroke in the middle
-    uint bit = 1u << min(digit, 31u);
+    uint bit = 1u << digit;
     bool right = p.x > 0.0;
-    bool upperOn = ((right ? kB : kF) & bit) != 0u;
-    bool lowerOn = ((right ? kC : kE) & bit) != 0u;
-    float upper = upperOn ? OutsideOf(p.y, g, h - g) : kNone;
-    float lower = lowerOn ? OutsideOf(p.y, -h + g, -g) : kNone;
-    float vertical = length(vec2(abs(p.x) - w, min(upper, lower)));
+    bool up = p.y > 0.0;
+    float y = abs(p.y);
+    uint near = right ? (up ? kB : kC) : (up ? kF : kE);
+    uint far = right ? (up ? kC : kB) : (up ? kE : kF);
+    float nearDy = (near & bit) != 0u ? OutsideOf(y, g, h - g) : kNone;
+    float farDy = (far & bit) != 0u ? y + g : kNone;
+    float vertical = length(vec2(abs(p.x) - w, min(nearDy, farDy)));
 
-    float top = (kA & bit) != 0u ? abs(p.y - h) : kNone;
-    float middle = (kG & bit) != 0u ? abs(p.y) : kNone;
-    float bottom = (kD & bit) != 0u ? abs(p.y + h) : kNone;
-    float horizontal =
-        length(vec2(OutsideOf(p.x, -w + g, w - g), min(min(top, middle), bottom)));
+    float edgeDy = ((up ? kA : kD) & bit) != 0u ? abs(y - h) : kNone;
+    float middleDy = (kG & bit) != 0u ? y : kNone;
+    float horizontal = length(vec2(max(abs(p.x) - (w - g), 0.0), min(edgeDy, middleDy)));
     return min(vertical, horizontal) - r;
 }
 
@@ -99,7 +101,9 @@ void main() {
     // Pixels a spot, for smooth edges one pixel wide that stay inside the spot.
     float perSpot = 1.0 / max(fwidth(board.x), fwidth(board.y));
 
-    vec4 texel = texelFetch(_State, spot, 0);
+    // Sampled at texel centres: with point sampling this reads the texel exactly, and the
+    // renderer's sampling path is cheaper than its fetch by index.
+    vec4 texel = texture(_State, (vec2(spot) + 0.5) / vec2(size));
     uint word = ByteOf(texel.r) | (ByteOf(texel.g) << 8u);
     uint index = word & 0x3FFu;
     uint digit = (word >> 10u) & 15u;
@@ -111,17 +115,20 @@ void main() {
     // 0 in the tile's flat middle, rising to 1 at its edge.
     float rim = clamp(tile * (1.0 / kRim) + 1.0, 0.0, 1.0);
 
-    // Every look is worked out and one is picked: the renderer runs both sides of any branch
-    // that differs between pixels, so selecting costs less than branching.
+    // Every look is worked out as a base colour moved some way towards a second one, and one
+    // is picked: the renderer runs both sides of any branch that differs between pixels.
     // Covered: a raised slate tile lit from the top left.
     float light = clamp((p.y - p.x) * 1.2, -1.0, 1.0);
-    vec3 bevel = mix(kCovered, light > 0.0 ? kCoveredLight : kCoveredShade, abs(light));
-    vec3 covered = mix(kCovered, bevel, rim);
     // Uncovered, its colour still hidden: a pale tile pressed in, shaded along the top.
-    vec3 grey = mix(kGrey, kGreyShade, rim * clamp(p.y * 3.0, 0.0, 1.0));
-    vec3 shown = texelFetch(_Pallet, ivec2(int(index % 16u), int(index / 16u)), 0).rgb;
-    // Uncovered and empty: a dark hollow, quieter than a covered tile.
-    vec3 face = state == 0u ? covered : state == 1u ? kEmpty : state == 2u ? grey : shown;
+    float shade = clamp(p.y * 3.0, 0.0, 1.0);
+    // Uncovered and empty: a dark hollow, quieter than a covered tile; colour shown: flat.
+    vec2 colourAt = vec2(float(index % 16u), float(index / 16u)) + 0.5;
+    vec3 shown = texture(_Pallet, colourAt * (1.0 / 16.0)).rgb;
+    bool covered = state == 0u;
+    vec3 base = covered ? kCovered : state == 1u ? kEmpty : state == 2u ? kGrey : shown;
+    vec3 towards = covered ? (light > 0.0 ? kCoveredLight : kCoveredShade) : kGreyShade;
+    float amount = covered ? abs(light) : state == 2u ? shade : 0.0;
+    vec3 face = mix(base, towards, rim * amount);
     vec3 color = mix(kGap, face, inside);
 
     // Covered tiles show no figure.
