@@ -101,9 +101,9 @@ void main() {
     // Pixels a spot, for smooth edges one pixel wide that stay inside the spot.
     float perSpot = 1.0 / max(fwidth(board.x), fwidth(board.y));
 
-    // Sampled at texel centres: with point sampling this reads the texel exactly, and the
-    // renderer's sampling path is cheaper than its fetch by index.
-    vec4 texel = texture(_State, (vec2(spot) + 0.5) / vec2(size));
+    // Sampled at texel centres of level 0: with point sampling this reads the texel exactly,
+    // and the renderer's sampling path is cheaper than its fetch by index.
+    vec4 texel = textureLod(_State, (vec2(spot) + 0.5) / vec2(size), 0.0);
     uint word = ByteOf(texel.r) | (ByteOf(texel.g) << 8u);
     uint index = word & 0x3FFu;
     uint digit = (word >> 10u) & 15u;
@@ -123,7 +123,7 @@ void main() {
     float shade = clamp(p.y * 3.0, 0.0, 1.0);
     // Uncovered and empty: a dark hollow, quieter than a covered tile; colour shown: flat.
     vec2 colourAt = vec2(float(index % 16u), float(index / 16u)) + 0.5;
-    vec3 shown = texture(_Pallet, colourAt * (1.0 / 16.0)).rgb;
+    vec3 shown = textureLod(_Pallet, colourAt * (1.0 / 16.0), 0.0).rgb;
     bool covered = state == 0u;
     vec3 base = covered ? kCovered : state == 1u ? kEmpty : state == 2u ? kGrey : shown;
     vec3 towards = covered ? (light > 0.0 ? kCoveredLight : kCoveredShade) : kGreyShade;
