@@ -3,7 +3,7 @@
 // Draws every spot of the board from its state word (one texel of _State, red = bits 0-7,
 // green = bits 8-15): bits 0-9 the palette index, 10-13 the neighbour figure (15: none),
 // 14-15 the look: 0 covered, 1 uncovered empty, 2 uncovered grey, 3 colour shown.
-// Texels are fetched by index, never filtered, so neighbouring spots never blend.
+// Both textures are point sampled at their texels' centres, so neighbouring spots never blend.
 
 in vec2 boardUv;
 out vec4 fragColor;
@@ -42,38 +42,50 @@ float RoundedSquare(vec2 p, float halfSide, float radius) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 
-float Segment(vec2 p, vec2 a, vec2 b) {
-    vec2 pa = p - a;
-    vec2 ba = b - a;
-    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
-    return length(pa - ba * h);
+// How much of a pixel a shape covers, from the signed distance to its edge and the pixels a
+// unit of that distance spans: 1 inside, 0 outside, a linear ramp one pixel wide between.
+float Covers(float distance, float pixelsPerUnit) {
+    return clamp(0.5 - distance * pixelsPerUnit, 0.0, 1.0);
+}
+
+// Distance along one axis from t to the interval [low, high]; 0 inside it.
+float OutsideOf(float t, float low, float high) {
+    return max(max(low - t, t - high), 0.0);
 }
 
 // Signed distance from p (digit units: height 1, centred on the origin) to the figure's
 // seven-segment strokes; large when the figure has none.
+//
+// The software renderer pays for every instruction on every pixel, so the strokes cost two
+// square roots rather than one a stroke: the horizontal strokes share their x extent and the
+// vertical ones on the side of p their x, so the nearest of each kind is found on one axis.
+// The figure is folded onto its upper half (|y|) with the strokes nearer and farther from p
+// picked by p's side; strokes on the far side of the figure are farther than any edge's
+// smoothing reaches.
 float Digit(vec2 p, uint digit) {
-    // Segments a to g, bit 0 to 6, for the figures 0 to 8.
-    const int kMasks[9] = int[9](0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F);
-    if (digit < 1u || digit > 8u) {
-        return 1e3;
-    }
-    int mask = kMasks[digit];
+    // For each segment a to g, bit n set when the figure n has it (figures 1 to 8).
+    const uint kA = 0x1ECu, kB = 0x19Eu, kC = 0x1FAu, kD = 0x16Cu;
+    const uint kE = 0x144u, kF = 0x170u, kG = 0x17Cu;
     const float w = 0.27;    // half width
-    if (digit == 1u) {
-        p.x += w;  // its one stroke in the middle
-    }
     const float h = 0.5;     // half height
     const float g = 0.06;    // gap at the joints
     const float r = 0.078;   // half the stroke
-    float d = 1e3;
-    if ((mask & 0x01) != 0) d = min(d, Segment(p, vec2(-w + g, h), vec2(w - g, h)));
-    if ((mask & 0x02) != 0) d = min(d, Segment(p, vec2(w, h - g), vec2(w, g)));
-    if ((mask & 0x04) != 0) d = min(d, Segment(p, vec2(w, -g), vec2(w, -h + g)));
-    if ((mask & 0x08) != 0) d = min(d, Segment(p, vec2(-w + g, -h), vec2(w - g, -h)));
-    if ((mask & 0x10) != 0) d = min(d, Segment(p, vec2(-w, -g), vec2(-w, -h + g)));
-    if ((mask & 0x20) != 0) d = min(d, Segment(p, vec2(-w, h - g), vec2(-w, g)));
-    if ((mask & 0x40) != 0) d = min(d, Segment(p, vec2(-w + g, 0.0), vec2(w - g, 0.0)));
-    return d - r;
+    const float kNone = 1e3;
+    p.x += digit == 1u ? w : 0.0;  // its one stroke in the middle
+    uint bit = 1u << digit;
+    bool right = p.x > 0.0;
+    bool up = p.y > 0.0;
+    float y = abs(p.y);
+    uint near = right ? (up ? kB : kC) : (up ? kF : kE);
+    uint far = right ? (up ? kC : kB) : (up ? kE : kF);
+    float nearDy = (near & bit) != 0u ? OutsideOf(y, g, h - g) : kNone;
+    float farDy = (far & bit) != 0u ? y + g : kNone;
+    float vertical = length(vec2(abs(p.x) - w, min(nearDy, farDy)));
+
+    float edgeDy = ((up ? kA : kD) & bit) != 0u ? abs(y - h) : kNone;
+    float middleDy = (kG & bit) != 0u ? y : kNone;
+    float horizontal = length(vec2(max(abs(p.x) - (w - g), 0.0), min(edgeDy, middleDy)));
+    return min(vertical, horizontal) - r;
 }
 
 float Luma(vec3 c) {
@@ -86,50 +98,46 @@ void main() {
     ivec2 spot = clamp(ivec2(floor(board)), ivec2(0), size - ivec2(1));
     // Position inside the spot, the centre at the origin, y up; one spot is 1 across.
     vec2 p = board - vec2(spot) - vec2(0.5);
-    // One pixel in spots, for smooth edges that stay inside the spot.
-    float pixel = max(fwidth(board.x), fwidth(board.y));
+    // Pixels a spot, for smooth edges one pixel wide that stay inside the spot.
+    float perSpot = 1.0 / max(fwidth(board.x), fwidth(board.y));
 
-    vec4 texel = texelFetch(_State, spot, 0);
+    // Sampled at texel centres of level 0: with point sampling this reads the texel exactly,
+    // and the renderer's sampling path is cheaper than its fetch by index.
+    vec4 texel = textureLod(_State, (vec2(spot) + 0.5) / vec2(size), 0.0);
     uint word = ByteOf(texel.r) | (ByteOf(texel.g) << 8u);
     uint index = word & 0x3FFu;
     uint digit = (word >> 10u) & 15u;
     uint state = (word >> 14u) & 3u;
 
-    float tile = RoundedSquare(p, kTileHalf, kTileRadius);
-    float inside = 1.0 - smoothstep(-pixel * 0.5, pixel * 0.5, tile);
+    // An empty hollow sits a little inside a tile's outline; the other looks fill it.
+    float tile = RoundedSquare(p, state == 1u ? kTileHalf - 0.03 : kTileHalf, kTileRadius);
+    float inside = Covers(tile, perSpot);
     // 0 in the tile's flat middle, rising to 1 at its edge.
-    float rim = smoothstep(-kRim, 0.0, tile);
+    float rim = clamp(tile * (1.0 / kRim) + 1.0, 0.0, 1.0);
 
-    vec3 face;
-    if (state == 0u) {
-        // Covered: a raised slate tile lit from the top left.
-        float light = clamp((p.y - p.x) * 1.2, -1.0, 1.0);
-        vec3 bevel = light > 0.0 ? mix(kCovered, kCoveredLight, light)
-                                 : mix(kCovered, kCoveredShade, -light);
-        face = mix(kCovered, bevel, rim);
-    } else if (state == 1u) {
-        // Uncovered and empty: a dark hollow, quieter than a covered tile.
-        face = kEmpty;
-        inside = 1.0 - smoothstep(-pixel * 0.5, pixel * 0.5,
-                                  RoundedSquare(p, kTileHalf - 0.03, kTileRadius));
-    } else if (state == 2u) {
-        // Uncovered, its colour still hidden: a pale tile pressed in, shaded along the top.
-        face = mix(kGrey, kGreyShade, rim * clamp(p.y * 3.0, 0.0, 1.0));
-    } else {
-        face = texelFetch(_Pallet, ivec2(int(index % 16u), int(index / 16u)), 0).rgb;
-    }
+    // Every look is worked out as a base colour moved some way towards a second one, and one
+    // is picked: the renderer runs both sides of any branch that differs between pixels.
+    // Covered: a raised slate tile lit from the top left.
+    float light = clamp((p.y - p.x) * 1.2, -1.0, 1.0);
+    // Uncovered, its colour still hidden: a pale tile pressed in, shaded along the top.
+    float shade = clamp(p.y * 3.0, 0.0, 1.0);
+    // Uncovered and empty: a dark hollow, quieter than a covered tile; colour shown: flat.
+    vec2 colourAt = vec2(float(index % 16u), float(index / 16u)) + 0.5;
+    vec3 shown = textureLod(_Pallet, colourAt * (1.0 / 16.0), 0.0).rgb;
+    bool covered = state == 0u;
+    vec3 base = covered ? kCovered : state == 1u ? kEmpty : state == 2u ? kGrey : shown;
+    vec3 towards = covered ? (light > 0.0 ? kCoveredLight : kCoveredShade) : kGreyShade;
+    float amount = covered ? abs(light) : state == 2u ? shade : 0.0;
+    vec3 face = mix(base, towards, rim * amount);
     vec3 color = mix(kGap, face, inside);
 
-    if (state != 0u && _FadeNumbers > 0.0) {
-        float height = 0.41 * _NumberScale;
-        float d = Digit(p / height, digit) * height;
-        float ink = (1.0 - smoothstep(-pixel * 0.5, pixel * 0.5, d)) * _FadeNumbers;
-        vec3 inkColor = Luma(face) > 0.5 ? kDarkInk : kLightInk;
-        color = mix(color, inkColor, ink);
-    }
+    // Covered tiles show no figure.
+    float height = 0.41 * _NumberScale;
+    float d = Digit(p * (1.0 / height), state == 0u ? 0u : digit);
+    float ink = Covers(d, perSpot * height) * _FadeNumbers;
+    vec3 inkColor = Luma(face) > 0.5 ? kDarkInk : kLightInk;
+    color = mix(color, inkColor, ink);
 
-    if (_WaveIntensity > 0.0) {
-        color = mix(color, vec3(1.0), 0.35 * _WaveIntensity);
-    }
+    color = mix(color, vec3(1.0), 0.35 * _WaveIntensity);
     fragColor = vec4(color, 1.0);
 }
