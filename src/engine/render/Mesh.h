@@ -23,13 +23,12 @@ public:
     static std::shared_ptr<Mesh> Quad();
 
     const MeshData& data() const { return data_; }
-    MeshUsage usage() const { return usage_; }
     // Uploaded again before the next draw.
     void SetData(MeshData data);
     // The data to rewrite in place, its storage kept; uploaded again before the next draw.
     MeshData& EditData();
 
-    // Makes the device mesh on first use, or rewrites it after SetData.
+    // Makes the device mesh on first use, or rewrites it after SetData or EditData.
     MeshHandle Prepare(IRenderDevice& device);
 
 private:
