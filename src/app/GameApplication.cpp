@@ -20,6 +20,7 @@
 #include "engine/platform/SdlScreen.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/SqliteStoredSettings.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
 #include "engine/services/ResourcePaths.h"
@@ -93,9 +94,16 @@ int GameApplication::Run(const Options& options) {
         engine::Screen::Set(screen->Width(), screen->Height(), screen->Dpi());
     };
     auto device = std::make_unique<engine::GlRenderDevice>();
-    engine.hooks.render = [&window, &device] {
-        engine::RenderPipeline::Render(*device);
-        window->Present();
+    // A frame equal to the one on screen is neither drawn nor presented again.
+    auto frames = std::make_unique<engine::FrameRecorder>(*device);
+    engine.hooks.render = [&window, &frames] {
+        if (window->TakeNeedsRedraw()) {
+            frames->Invalidate();
+        }
+        engine::RenderPipeline::Render(*frames);
+        if (frames->EndFrame()) {
+            window->Present();
+        }
     };
     engine::Input::SetBindings(GameInputBindings::Table());
     engine::EventSystem eventSystem;
@@ -118,6 +126,7 @@ int GameApplication::Run(const Options& options) {
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
     engine::AudioDevice::Install(nullptr);
+    frames.reset();
     device.reset();
     window.reset();
     engine::Services::Reset();

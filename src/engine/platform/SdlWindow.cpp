@@ -56,9 +56,13 @@ void SdlWindow::PollEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             closeRequested_ = true;
-        } else {
-            inputEvents_.Translate(event, surface);
+            continue;
         }
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            needsRedraw_ = true;
+        }
+        inputEvents_.Translate(event, surface);
     }
 }
 

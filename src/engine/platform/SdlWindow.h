@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "SdlInputEvents.h"
 
@@ -31,6 +32,9 @@ public:
     // Reads SDL's pending events: a close request, and the player's input for Input.
     void PollEvents();
     bool CloseRequested() const { return closeRequested_; }
+    // Whether what the window shows was lost (uncovered, resized) since the last call, so
+    // the next frame must be drawn even if it equals the last one.
+    bool TakeNeedsRedraw() { return std::exchange(needsRedraw_, false); }
     // Shows the frame drawn so far. The context stays current on this thread for the
     // window's life, for the render device that draws the frames.
     void Present();
@@ -43,6 +47,7 @@ private:
     SDL_Window* window_;
     void* context_;
     bool closeRequested_ = false;
+    bool needsRedraw_ = true;
     SdlInputEvents inputEvents_;
 };
 
