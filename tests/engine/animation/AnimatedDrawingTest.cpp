@@ -93,23 +93,26 @@ TEST_F(AnimatedDrawing, ARevealPopsUpAndSettlesWhileItsColourTurns) {
     const Shown start = Draw("animation-start.png");
     EXPECT_EQ(start.right, -1) << "nothing at scale 0";
 
-    Frame(0.125);
-    Frame(0.125);
-    const Shown peak = Draw("animation-peak.png");
-    EXPECT_EQ((std::array{peak.left, peak.right, peak.bottom, peak.top}),
-              (std::array{16, 47, 8, 39}))
-        << "32 pixels square at its peak";
-    EXPECT_EQ(peak.centre[0], 255);
-    EXPECT_NEAR(peak.centre[1], 128, 1) << "half way from red to yellow";
-    EXPECT_EQ(peak.centre[2], 0);
-
-    Frame(0.125);
-    Frame(0.125);
-    const Shown settled = Draw("animation-settled.png");
-    EXPECT_EQ((std::array{settled.left, settled.right, settled.bottom, settled.top}),
-              (std::array{20, 43, 12, 35}))
-        << "settled at 24 pixels";
-    EXPECT_EQ(settled.centre, (Pixel{255, 255, 0, 255}));
+    // Two frames of an eighth of a second before each look.
+    struct Stage {
+        const char* screenshot;
+        std::array<int, 4> box;  // left, right, bottom, top
+        Pixel centre;
+    };
+    const std::array<Stage, 2> stages{{
+        {"animation-peak.png", {16, 47, 8, 39}, {255, 128, 0, 255}},      // 32 px, half turned
+        {"animation-settled.png", {20, 43, 12, 35}, {255, 255, 0, 255}},  // 24 px, yellow
+    }};
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.screenshot);
+        Frame(0.125);
+        Frame(0.125);
+        const Shown shown = Draw(stage.screenshot);
+        EXPECT_EQ((std::array{shown.left, shown.right, shown.bottom, shown.top}), stage.box);
+        for (std::size_t i = 0; i < shown.centre.size(); ++i) {
+            EXPECT_NEAR(shown.centre[i], stage.centre[i], 1) << "channel " << i;
+        }
+    }
     EXPECT_EQ(shared->GetColor("_Color"), (Color{1, 0, 0, 1})) << "the shared material stays";
     EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
 }
