@@ -26,8 +26,8 @@ namespace engine {
 //
 // Scale and position curves drive the local scale and position. Colour curves drive the
 // first present of: the object's Graphic colour (an interface image or text), its
-// SpriteRenderer colour, the "_Color" of its MeshRenderer's own material copy. Only the channels a
-// clip has curves for are written.
+// SpriteRenderer colour, the "_Color" of its MeshRenderer's own material copy. Only the
+// channels a clip has curves for are written.
 //
 // Names of unknown states and clips that are missing are logged as errors and change
 // nothing.
