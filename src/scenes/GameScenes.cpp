@@ -6,6 +6,7 @@
 #include "engine/camerarig/CameraBrain.h"
 #include "engine/camerarig/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -33,6 +34,8 @@
 #include "game/views/BoardTouchControls.h"
 #include "game/views/ColorPickerInput.h"
 #include "game/views/GameScreen.h"
+#include "game/views/MaterialColorChangeView.h"
+#include "game/views/PcbColorView.h"
 #include "game/views/ZoomManager.h"
 #include "game/views/board/FullBoardView.h"
 #include "game/views/camera/BoardCameraView.h"
@@ -112,6 +115,44 @@ void BuildBoard() {
     drawer->mesh = engine::Mesh::Quad();
     drawer->SetMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Board")));
     board->AddComponent<FullBoardView>();
+}
+
+// The scenery that takes the selected colour: a dark circuit board far behind the board,
+// whose traces and solder points show the colour, and a thin frame hugging the board's edge.
+// Both stay dim so that the board and its figures are what the eye reads first.
+void AddScenery(GameObject* board) {
+    // Behind the board, far enough that the depth buffer keeps the two apart at the farthest
+    // zoom, and near enough to stay well inside the far clip plane; wide enough to fill the
+    // view of any camera within that plane on a screen up to three times wider than high.
+    constexpr float kBackdropDepth = 64.0f;
+    constexpr float kBackdropSize = 4.0f * GameScenes::kFarClip;
+    // The solder points glow at this brightness of the selected colour.
+    constexpr engine::Color kWeldingGlow{1.3f, 1.3f, 1.3f, 1.0f};
+    // World units; a spot is 16.
+    constexpr float kFrameWidth = 3.0f;
+
+    GameObject* backdrop = GameObject::Create("Circuit Board");
+    backdrop->transform().SetPosition({0, 0, kBackdropDepth});
+    backdrop->transform().SetLocalScale({kBackdropSize, kBackdropSize, 1});
+    auto* backdropDrawer = backdrop->AddComponent<engine::MeshRenderer>();
+    backdropDrawer->mesh = engine::Mesh::Quad();
+    auto* circuit = backdrop->AddComponent<PcbColorView>();
+    circuit->material = std::make_shared<engine::Material>(engine::Shader::Find("Pcb"));
+    circuit->material->SetColor("_SubstrateColor", GameScenes::kBackground);
+    circuit->material->SetColor(PcbColorView::kWeldingColor, kWeldingGlow);
+    circuit->meshRenderers = {backdropDrawer};
+
+    // A child of the board: it takes the board's size, and draws only around it.
+    GameObject* frame = GameObject::Create("Board Frame");
+    frame->transform().SetParent(&board->transform(), false);
+    auto* frameDrawer = frame->AddComponent<engine::MeshRenderer>();
+    frameDrawer->mesh = engine::Mesh::Quad();
+    auto* tint = frame->AddComponent<MaterialColorChangeView>();
+    tint->material = std::make_shared<engine::Material>(engine::Shader::Find("Scenery"));
+    tint->material->SetFloat("_FrameWidth", kFrameWidth);
+    tint->material->renderState.blend = engine::BlendMode::Alpha;
+    tint->material->renderState.depthWrite = false;
+    tint->meshRenderers = {frameDrawer};
 }
 
 // The wrong-guess burst: a short spray of the guessed colour towards the camera, fading and
@@ -234,6 +275,7 @@ void GameScenes::BuildGame() {
     // in place before any Awake.
     const SceneCameras cameras = BuildCameras();
     BuildBoard();
+    AddScenery(engine::World::Instance().Find("Board"));
     BuildWrongGuessMarker();
     BuildTargetMarker(cameras.player);
     AddBoardInput(cameras);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
 #include "game/controllers/BoardController.h"
@@ -33,6 +35,9 @@ using Pixel = std::array<std::uint8_t, 4>;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr double kFrame = 1.0 / 60.0;
+// The scenery around the board is dark: away from its solder points, no channel differs from
+// the background by more than this; a covered tile of the board does.
+constexpr int kSceneryContrast = 48;
 
 std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
@@ -40,6 +45,16 @@ std::uint8_t Byte(float channel) {
 
 Pixel PixelOf(const engine::Color& color) {
     return {Byte(color.r), Byte(color.g), Byte(color.b), 255};
+}
+
+bool IsScenery(const Pixel& pixel) {
+    const Pixel background = PixelOf(GameScenes::kBackground);
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        if (std::abs(pixel[channel] - background[channel]) > kSceneryContrast) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The shipped game drawn as a player sees it: the play fixture with the real OpenGL device
@@ -157,14 +172,12 @@ private:
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     ASSERT_TRUE(RunUntil(
         [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
-    const Pixel background = PixelOf(GameScenes::kBackground);
-
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
-    EXPECT_NE(At(start, kWidth / 2, kHeight / 2), background) << "the board is at the centre";
-    EXPECT_EQ(At(start, 2, 2), background);
-    EXPECT_EQ(At(start, kWidth - 3, kHeight - 3), background);
+    EXPECT_FALSE(IsScenery(At(start, kWidth / 2, kHeight / 2))) << "the board is at the centre";
+    EXPECT_TRUE(IsScenery(At(start, 2, 2)));
+    EXPECT_TRUE(IsScenery(At(start, kWidth - 3, kHeight - 3)));
 
     // Played by gamepad, the reticle outlines the spot under the camera: its left border
     // lies about 60 pixels left of the centre, the reticle's colour over the board's gap.
@@ -215,16 +228,81 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     Frames(90);
     ASSERT_FALSE(Vars::modeCode->layerWin->activeSelf());
     const engine::RgbaImage won = Screenshot("game-level1-won.png");
-    // The whole board is in view: the middle of every edge of the screen is background.
+    // The whole board is in view: the middle of every edge of the screen is scenery.
     for (const auto& [x, y] : {std::pair{2, kHeight / 2}, std::pair{kWidth - 3, kHeight / 2},
                                std::pair{kWidth / 2, 2}, std::pair{kWidth / 2, kHeight - 3}}) {
-        EXPECT_EQ(At(won, x, y), background) << "at " << x << ", " << y;
+        EXPECT_TRUE(IsScenery(At(won, x, y))) << "at " << x << ", " << y;
     }
     EXPECT_GT(PaletteSamples(won), PaletteSamples(flood)) << "the whole picture is coloured";
 
     for (const auto& line : console->Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
     }
+}
+
+// The circuit board behind the board and the board's frame take the selected colour; the
+// board itself does not change.
+TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    // The victory view: the whole board in view, every spot showing its colour.
+    PlayTheBoard();
+    ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
+    Frames(90);
+    Vars::SetColorSelected({1, 0, 0, 1});
+    Frames(2);
+    const engine::RgbaImage red = Screenshot("game-level1-scenery-red.png");
+    Vars::SetColorSelected({0, 0, 1, 1});
+    Frames(2);
+    const engine::RgbaImage blue = Screenshot("game-level1-scenery-blue.png");
+    ASSERT_FALSE(Vars::modeCode->layerWin->activeSelf());
+
+    const engine::Camera* camera = engine::Camera::main();
+    const BoardDimensions board = Vars::BoardDimensions();
+    const auto onScreen = [camera, &board](engine::Vector2 world) {
+        const engine::Vector3 screen =
+            camera->WorldToScreenPoint({world.x, world.y, board.BoardBounds.center.z});
+        return std::pair{static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    };
+    // Every spot keeps its exact colour, sampled off its centre to miss its figure.
+    for (const SpotData& spot : Vars::Board()->spots) {
+        const engine::Vector2 centre =
+            board.GetPositionFromSpot({static_cast<float>(spot.col), static_cast<float>(spot.row)});
+        const auto [x, y] = onScreen(centre + 0.3f * board.SpotSize);
+        EXPECT_EQ(At(red, x, y), PixelOf(spot.color)) << "spot " << spot.row << ", " << spot.col;
+        EXPECT_EQ(At(blue, x, y), PixelOf(spot.color)) << "spot " << spot.row << ", " << spot.col;
+    }
+
+    // Around the board and its frame (a spot's width), the traces turn from red to blue and
+    // nothing else changes; the scenery stays dark.
+    const engine::Vector2 centre{board.BoardBounds.center.x, board.BoardBounds.center.y};
+    const engine::Vector2 reach =
+        engine::Vector2{board.BoardBounds.extents.x, board.BoardBounds.extents.y} + board.SpotSize;
+    const auto [left, bottom] = onScreen(centre - reach);
+    const auto [right, top] = onScreen(centre + reach);
+    int samples = 0;
+    int turnedBlue = 0;
+    int otherChanges = 0;
+    int bright = 0;
+    for (int y = 2; y < kHeight; y += 4) {
+        for (int x = 2; x < kWidth; x += 4) {
+            if (x >= left && x <= right && y >= bottom && y <= top) {
+                continue;
+            }
+            const Pixel before = At(red, x, y);
+            const Pixel after = At(blue, x, y);
+            ++samples;
+            if (before != after) {
+                const bool towardsBlue =
+                    after[0] <= before[0] && after[2] >= before[2] && after[1] == before[1];
+                ++(towardsBlue ? turnedBlue : otherChanges);
+            }
+            bright += IsScenery(before) && IsScenery(after) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(turnedBlue, samples / 50) << "the traces show the colour";
+    EXPECT_EQ(otherChanges, 0);
+    EXPECT_LT(bright, samples / 100) << "only the solder points stand out";
 }
 
 }  // namespace
