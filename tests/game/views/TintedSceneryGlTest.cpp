@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "engine/core/World.h"
+#include "engine/platform/FileResources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Shader.h"
+#include "engine/services/Services.h"
 #include "game/model/Vars.h"
 #include "game/views/MaterialColorChangeView.h"
 #include "game/views/PcbColorView.h"
@@ -34,9 +38,9 @@ out vec4 fragment;
 void main() { fragment = texcoord.x < 0.5 ? _LinesColor : _WeldingColor; })"};
 }
 
-// A plain tinted quad on the left of the screen and a circuit board on the right, seen by
-// an orthographic camera at one world unit a pixel over a black background.
-class TintedSceneryOnScreen : public engine::Testing::OffscreenGlTest {
+// An orthographic camera at one world unit a pixel looking at the origin over a black
+// background, with an empty store.
+class OrthographicScenery : public engine::Testing::OffscreenGlTest {
 protected:
     void SetUp() override {
         OffscreenGlTest::SetUp();
@@ -44,42 +48,33 @@ protected:
             return;
         }
         Skein::DataStore::Instance().Clear();
-        engine::Camera* camera = engine::Testing::AddCamera("main", {0, 0, -10});
+        camera = engine::Testing::AddCamera("main", {0, 0, -10});
         camera->orthographic = true;
         camera->orthographicSize = kHeight / 2.0f;
         camera->backgroundColor = {0, 0, 0, 1};
-
-        // One scene build: the views are set up before they are created.
-        engine::World::Instance().BeginConstruction();
-        auto plainLook = std::make_shared<engine::Material>(
-            std::make_shared<engine::Shader>(engine::Testing::ColorShader()));
-        engine::MeshRenderer* plainDrawer = Quad("Plain", -16);
-        plain = plainDrawer->gameObject().AddComponent<MaterialColorChangeView>();
-        plain->material = plainLook;
-        plain->meshRenderers = {plainDrawer};
-
-        auto boardLook =
-            std::make_shared<engine::Material>(std::make_shared<engine::Shader>(BoardShader()));
-        boardLook->SetColor(PcbColorView::kWeldingColor, {2, 2, 2, 1});
-        engine::MeshRenderer* boardDrawer = Quad("Board", 16);
-        board = boardDrawer->gameObject().AddComponent<PcbColorView>();
-        board->material = boardLook;
-        board->meshRenderers = {boardDrawer};
-        engine::World::Instance().EndConstruction();
     }
     void TearDown() override {
         Skein::DataStore::Instance().Clear();
         OffscreenGlTest::TearDown();
     }
 
-    // A 24-pixel square at (x, 0), drawn by a mesh renderer without a material of its own.
-    engine::MeshRenderer* Quad(const char* name, float x) {
+    // A quad of that size at (x, 0), drawn by a mesh renderer without a material of its own.
+    static engine::MeshRenderer* Quad(const char* name, float x, engine::Vector2 size) {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->transform().SetPosition({x, 0, 0});
-        object->transform().SetLocalScale({24, 24, 1});
+        object->transform().SetLocalScale({size.x, size.y, 1});
         auto* drawer = object->AddComponent<engine::MeshRenderer>();
         drawer->mesh = engine::Mesh::Quad();
         return drawer;
+    }
+
+    // A view of type View on `drawer`'s object, tinting it with a copy of `look`.
+    template <class View>
+    static View* Tint(engine::MeshRenderer* drawer, std::shared_ptr<engine::Material> look) {
+        auto* view = drawer->gameObject().AddComponent<View>();
+        view->material = std::move(look);
+        view->meshRenderers = {drawer};
+        return view;
     }
 
     engine::RgbaImage Draw(const std::string& screenshot) {
@@ -99,8 +94,29 @@ protected:
         }
     }
 
-    MaterialColorChangeView* plain = nullptr;
-    PcbColorView* board = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+// A plain tinted quad on the left of the screen and a circuit board on the right.
+class TintedSceneryOnScreen : public OrthographicScenery {
+protected:
+    void SetUp() override {
+        OrthographicScenery::SetUp();
+        if (!device) {
+            return;
+        }
+        // One scene build: the views are set up before they are created.
+        engine::World::Instance().BeginConstruction();
+        Tint<MaterialColorChangeView>(
+            Quad("Plain", -16, {24, 24}),
+            std::make_shared<engine::Material>(
+                std::make_shared<engine::Shader>(engine::Testing::ColorShader())));
+        auto boardLook =
+            std::make_shared<engine::Material>(std::make_shared<engine::Shader>(BoardShader()));
+        boardLook->SetColor(PcbColorView::kWeldingColor, {2, 2, 2, 1});
+        Tint<PcbColorView>(Quad("Board", 16, {24, 24}), boardLook);
+        engine::World::Instance().EndConstruction();
+    }
 };
 
 TEST_F(TintedSceneryOnScreen, SceneryShowsTheSelectedColour) {
@@ -121,6 +137,117 @@ TEST_F(TintedSceneryOnScreen, SceneryShowsTheSelectedColour) {
     ExpectPixel(image, kPlainX, kY, {102, 26, 51, 255});
     ExpectPixel(image, kTracesX, kY, {102, 26, 51, 255});
     ExpectPixel(image, kSolderX, kY, {204, 51, 102, 255});
+}
+
+// The game's own scenery shaders: the frame that hugs a rectangle and the circuit board.
+class ShippedSceneryShaders : public OrthographicScenery {
+protected:
+    void SetUp() override {
+        OrthographicScenery::SetUp();
+        engine::Services::SetResources(
+            std::make_shared<engine::FileResources>(TINTWAVE_ASSETS_DIR));
+        engine::Shader::ClearCache();
+    }
+    void TearDown() override {
+        engine::Shader::ClearCache();
+        engine::Services::SetResources(nullptr);
+        OrthographicScenery::TearDown();
+    }
+
+    static std::shared_ptr<engine::Material> Look(const char* shader) {
+        auto look = std::make_shared<engine::Material>(engine::Shader::Find(shader));
+        EXPECT_NE(look->shader(), nullptr) << shader;
+        return look;
+    }
+
+    // How many pixels differ from `color`.
+    static int PixelsOtherThan(const engine::RgbaImage& image, Pixel color) {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Pixel seen = PixelAt(image, x, y);
+                count += std::equal(seen.begin(), seen.begin() + 3, color.begin()) ? 0 : 1;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(ShippedSceneryShaders, TheFrameLiesInABandAroundItsRectangleInTheSelectedColour) {
+    // A 24 x 16 rectangle centred on the screen: pixels 20-43 across, 16-31 up.
+    constexpr float kWidthOfFrame = 6;
+    auto look = Look("Scenery");
+    look->SetFloat("_FrameWidth", kWidthOfFrame);
+    look->renderState.blend = engine::BlendMode::Alpha;
+    look->renderState.depthWrite = false;
+    engine::World::Instance().BeginConstruction();
+    Tint<MaterialColorChangeView>(Quad("Frame", 0, {24, 16}), look);
+    engine::World::Instance().EndConstruction();
+    // Until the selection changes, the band stays white and the rim takes the colour.
+    Vars::SetColorSelected({0, 0, 1, 1});
+    const engine::RgbaImage first = Draw("scenery_frame_first.png");
+    Vars::SetColorSelected({1, 0.5f, 0, 1});
+    const engine::RgbaImage image = Draw("scenery_frame.png");
+
+    for (const auto& [x, y] : {std::pair{32, 24}, std::pair{20, 16}, std::pair{43, 31}}) {
+        ExpectPixel(first, x, y, {0, 0, 0, 255});
+        ExpectPixel(image, x, y, {0, 0, 0, 255});
+    }
+    // Just outside each edge (the rim) and half way across the band: the colour, brighter
+    // at the inner edge; past the band, nothing.
+    struct Edge {
+        int x, y, dx, dy;
+    };
+    for (const Edge& edge :
+         {Edge{19, 24, -1, 0}, Edge{44, 24, 1, 0}, Edge{32, 15, 0, -1}, Edge{32, 32, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "outside (" << edge.x << ", " << edge.y << ")");
+        const int bandX = edge.x + 3 * edge.dx;
+        const int bandY = edge.y + 3 * edge.dy;
+        const Pixel firstRim = PixelAt(first, edge.x, edge.y);
+        const Pixel firstBand = PixelAt(first, bandX, bandY);
+        EXPECT_TRUE(firstRim[0] == 0 && firstRim[1] == 0 && firstRim[2] > 0) << "blue";
+        EXPECT_TRUE(firstBand[0] > 0 && firstBand[0] == firstBand[1] &&
+                    firstBand[1] == firstBand[2])
+            << "grey";
+
+        const Pixel rim = PixelAt(image, edge.x, edge.y);
+        const Pixel band = PixelAt(image, bandX, bandY);
+        for (const Pixel& lit : {rim, band}) {
+            EXPECT_GT(lit[0], 0);
+            EXPECT_NEAR(lit[1], lit[0] / 2, 1) << "the selected orange";
+            EXPECT_EQ(lit[2], 0);
+        }
+        EXPECT_GT(rim[0], band[0]);
+        ExpectPixel(image, edge.x + 7 * edge.dx, edge.y + 7 * edge.dy, {0, 0, 0, 255});
+    }
+    // The outer corners are rounded: the band's corner square is cut.
+    ExpectPixel(image, 14, 10, {0, 0, 0, 255});
+}
+
+TEST_F(ShippedSceneryShaders, TheCircuitBoardShowsItsTracesUpCloseAndOnlyItsSubstrateFarAway) {
+    constexpr engine::Color kSubstrate{0.2f, 0.2f, 0.2f, 1};
+    const Pixel substrate{51, 51, 51, 255};
+    auto look = Look("Pcb");
+    look->SetColor("_SubstrateColor", kSubstrate);
+    look->SetColor(PcbColorView::kWeldingColor, {1.5f, 1.5f, 1.5f, 1});
+    engine::World::Instance().BeginConstruction();
+    Tint<PcbColorView>(Quad("Circuit", 0, {100000, 100000}), look);
+    engine::World::Instance().EndConstruction();
+    Vars::SetColorSelected({0, 1, 0, 1});
+
+    // Near: 100 world units across the screen show a few of its cells.
+    camera->orthographicSize = 50;
+    const engine::RgbaImage near = Draw("scenery_circuit_near.png");
+    EXPECT_GT(PixelsOtherThan(near, substrate), 20) << "traces show";
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Pixel seen = PixelAt(near, x, y);
+            EXPECT_TRUE(seen[0] == seen[2] && seen[1] >= seen[0]) << "green at " << x << ", " << y;
+        }
+    }
+    // Far: its cells would be a few pixels wide, and shimmer; it is plain.
+    camera->orthographicSize = 2000;
+    EXPECT_EQ(PixelsOtherThan(Draw("scenery_circuit_far.png"), substrate), 0);
 }
 
 }  // namespace
