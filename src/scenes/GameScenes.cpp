@@ -129,7 +129,7 @@ void AddScenery(GameObject* board) {
     // The solder points glow at this brightness of the selected colour.
     constexpr engine::Color kWeldingGlow{1.3f, 1.3f, 1.3f, 1.0f};
     // World units; a spot is 16.
-    constexpr float kFrameWidth = 3.0f;
+    constexpr float kFrameWidth = 2.0f;
 
     GameObject* backdrop = GameObject::Create("Circuit Board");
     backdrop->transform().SetPosition({0, 0, kBackdropDepth});
