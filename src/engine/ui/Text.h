@@ -40,6 +40,7 @@ private:
     int renderedPixelSize_ = 0;
     int renderedFont_ = -1;
     std::shared_ptr<Texture2D> texture_;
+    // Draws `texture_`, set when it is made.
     std::unique_ptr<Material> material_;
     CanvasQuad quad_;
 };
