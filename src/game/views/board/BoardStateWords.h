@@ -14,7 +14,8 @@
 // The state words of the board in play (BoardStateTexel), in texture order, with the share
 // of coloured spots that show their colour. The words are made once per level and then
 // rewritten in place: wholly for a grid not drawn before, otherwise only at the cells whose
-// drawing can have changed, with the same result as a rewrite of them all. Main thread only.
+// drawing can have changed, with the same result as a rewrite of them all. Main thread only
+// (a whole rewrite of a large board does half of its rows on one more thread, and waits).
 class BoardStateWords {
 public:
     // What a redraw changed.
@@ -58,8 +59,8 @@ private:
     std::vector<std::uint32_t> words_;
     // Per spot, row-major: 1 for an empty spot.
     std::vector<std::uint8_t> empty_;
-    // One row's worth of scratch for the whole redraw.
-    std::vector<std::uint8_t> due_;
+    // Scratch of whole rows for the whole redraw: the look bits of a block of spots.
+    std::vector<std::uint8_t> lookBits_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::int64_t coloredSpots_ = 0;
