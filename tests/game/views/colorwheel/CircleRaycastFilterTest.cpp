@@ -11,6 +11,8 @@
 namespace {
 
 using engine::Vector2;
+using engine::Testing::MakeCanvas;
+using engine::Testing::MakePanel;
 
 class CircleRaycastFilterTest : public engine::Testing::UiTest {};
 
