@@ -66,8 +66,11 @@ void ColorPickerWheelVB::Awake() {
     ledRadius_ = ledPrefab.localPosition.y;
     isLandscape_ = engine::Screen::width() >= engine::Screen::height();
     Skein::Props::Inject(*this);
-    props_->AddListener(colorListPath, [this] { OnColorListChanged(); }, true);
-    props_->AddListener(selectedColorPath, [this] { OnSelectedColorChanged(); }, true);
+    props_->AddListener(colorListPath,
+                        Skein::Callback<>::Of<&ColorPickerWheelVB::OnColorListChanged>(this), true);
+    props_->AddListener(selectedColorPath,
+                        Skein::Callback<>::Of<&ColorPickerWheelVB::OnSelectedColorChanged>(this),
+                        true);
 }
 
 void ColorPickerWheelVB::Update() {
@@ -95,9 +98,9 @@ void ColorPickerWheelVB::Update() {
 void ColorPickerWheelVB::OnColorListChanged() {
     const auto palette = props_->Get<std::shared_ptr<std::vector<engine::Color>>>(colorListPath);
     const std::vector<engine::Color> colors = palette ? *palette : std::vector<engine::Color>{};
-    const bool same = colors.size() == previousColors_.size() &&
-                      std::equal(colors.begin(), colors.end(), previousColors_.begin(),
-                                 &ColorEquality::AreEqual);
+    const bool same =
+        colors.size() == previousColors_.size() &&
+        std::equal(colors.begin(), colors.end(), previousColors_.begin(), &ColorEquality::AreEqual);
     if (!same) {
         RecreateLedWheel(colors);
     }
@@ -157,7 +160,8 @@ void ColorPickerWheelVB::RecreateLedWheel(const std::vector<engine::Color>& colo
             led->transform().SetLocalPosition(
                 {std::cos(radians) * ledRadius_, std::sin(radians) * ledRadius_, 0});
             leds_.emplace_back(led);
-            for (ILedColorReceiver* receiver : led->GetComponentsInChildren<ILedColorReceiver>(true)) {
+            for (ILedColorReceiver* receiver :
+                 led->GetComponentsInChildren<ILedColorReceiver>(true)) {
                 receiver->SetLedColor(material);
             }
             for (IColorIndexReceiver* receiver :
@@ -183,8 +187,8 @@ ColorPickerWheelVB::GetMaterials(const std::vector<engine::Color>& colors) const
 
 engine::Vector2 ColorPickerWheelVB::ScreenCentre() const {
     const engine::Canvas* canvas = canvas_.get();
-    return engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr,
-                                                            transform().position());
+    return engine::RectTransformUtility::WorldToScreenPoint(
+        canvas ? canvas->eventCamera() : nullptr, transform().position());
 }
 
 float ColorPickerWheelVB::GetEventAngle(const engine::PointerEventData& eventData) const {
@@ -255,8 +259,8 @@ void ColorPickerWheelVB::OnEndDrag(const engine::PointerEventData& eventData) {
     if (!gesture_.isButtonPressed) {
         SetDragPositionAndColor(eventData);
     }
-    switch (gesture_.SwipeTo(eventData.position, ScreenCentre(), prevColor_,
-                             engine::Time::time())) {
+    switch (
+        gesture_.SwipeTo(eventData.position, ScreenCentre(), prevColor_, engine::Time::time())) {
         case WheelGesture::Swipe::Counterclockwise:
             ColorController::PreviousColor();
             engine::Haptics::Play(engine::HapticPreset::LightImpact);

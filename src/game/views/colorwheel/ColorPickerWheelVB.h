@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "WheelGesture.h"
@@ -49,7 +51,7 @@ public:
 
     float RotationOffset() const;
 
-    std::shared_ptr<Skein::Props> props() const override { return props_; }
+    const std::shared_ptr<Skein::Props>& props() const override { return props_; }
     void SetProps(std::shared_ptr<Skein::Props> props) override { props_ = std::move(props); }
 
     // ---- state ------------------------------------------------------------------------

@@ -18,10 +18,11 @@ void ScaleWheelCanvasOnMobile::Start() {
         return;
     }
     // A screen that reports no density counts as an ordinary one.
-    const float dpi = engine::Screen::dpi() > 0 ? engine::Screen::dpi() : 96.0f;
+    const float dpi =
+        engine::Screen::dpi() > 0 ? engine::Screen::dpi() : engine::CanvasScaler::kFallbackDpi;
     const auto width = static_cast<float>(engine::Screen::width());
     const auto height = static_cast<float>(engine::Screen::height());
     const float inches = std::sqrt(width * width + height * height) / dpi;
-    scaler->uiScaleMode =
-        inches < kPhoneDiagonalInches ? ScaleMode::ConstantPixelSize : ScaleMode::ConstantPhysicalSize;
+    scaler->uiScaleMode = inches < kPhoneDiagonalInches ? ScaleMode::ConstantPixelSize
+                                                        : ScaleMode::ConstantPhysicalSize;
 }

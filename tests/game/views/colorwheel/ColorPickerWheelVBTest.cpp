@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTestSupport.h"
+#include "game/controllers/ColorController.h"
 #include "game/model/RuntimeGameDataPaths.h"
 #include "game/model/Vars.h"
 #include "game/views/colorwheel/CircleRaycastFilter.h"
@@ -46,16 +47,6 @@ Vector2 At(float degrees, float distance = 80) {
     return kCentre + distance * Vector2{std::cos(radians), std::sin(radians)};
 }
 
-// Records the presets played.
-class HapticsLog final : public engine::IHaptics {
-public:
-    explicit HapticsLog(int& count) : count_(count) {}
-    void Play(engine::HapticPreset) override { ++count_; }
-
-private:
-    int& count_;
-};
-
 // The game's wheel on an overlay canvas of an 800 × 600 screen, with the real pointer
 // dispatch: 4 colours, the selected sector at the top (90 degrees) on a landscape screen and
 // at the right (0 degrees) on a portrait one, LEDs 80 pixels from the centre.
@@ -67,7 +58,9 @@ protected:
         Vars::SetCurrentTutorialStep(TutorialSteps::complete);
         events.AddRaycaster(std::make_shared<engine::CanvasRaycaster>());
         engine::Engine::Instance().hooks.dispatchPointerEvents = [this] { events.Process(); };
-        engine::Haptics::Install(std::make_unique<HapticsLog>(haptics));
+        auto played = std::make_unique<engine::TestHaptics>();
+        haptics = played.get();
+        engine::Haptics::Install(std::move(played));
     }
     void TearDown() override {
         engine::Haptics::Install(nullptr);
@@ -112,7 +105,7 @@ protected:
         ColorController::SetColorIndex(0);
         Build();
         Settle();
-        haptics = 0;
+        haptics->played.clear();
     }
 
     // Frames until the ring has turned to the selected colour.
@@ -122,7 +115,8 @@ protected:
         }
     }
 
-    // Each entry is one frame's events, the frame lasting `seconds`.
+    // Each entry is one frame's events, the frame lasting `seconds`: a drag's time runs from
+    // the frame of its first move to that of its release.
     void Play(const std::vector<std::vector<InputEvent>>& frames, double seconds = 0.05) {
         for (const auto& frame : frames) {
             for (const InputEvent& event : frame) {
@@ -139,7 +133,7 @@ protected:
 
     engine::EventSystem events;
     ColorPickerWheelVB* wheel = nullptr;
-    int haptics = 0;
+    engine::TestHaptics* haptics = nullptr;
 };
 
 using E = InputEvent;
@@ -156,15 +150,15 @@ TEST_F(ColorPickerWheelTest, BuildsOneRingOfLedsForThePaletteAndLightsTheSelecte
             const GameObject& led = *wheel->leds()[static_cast<std::size_t>(6 * i + k)].get();
             EXPECT_EQ(led.name(), "LED (" + std::to_string(i) + ")");
             EXPECT_TRUE(led.activeSelf());
-            const float degrees = 7.5f + 90.0f * static_cast<float>(i) + 15.0f * static_cast<float>(k);
+            const float degrees =
+                7.5f + 90.0f * static_cast<float>(i) + 15.0f * static_cast<float>(k);
             const float radians = degrees * 3.14159265f / 180;
             EXPECT_NEAR(led.transform().localPosition().x, 80 * std::cos(radians), 1e-3f);
             EXPECT_NEAR(led.transform().localPosition().y, 80 * std::sin(radians), 1e-3f);
             // The LED stands on the ring pointing outwards.
             EXPECT_NEAR(led.transform().localEulerAngles().z, std::fmod(degrees + 270, 360.0f),
                         1e-3f);
-            const Color expected =
-                i == 0 ? kRed : Color{color.r / 2, color.g / 2, color.b / 2, 1};
+            const Color expected = i == 0 ? kRed : Color{color.r / 2, color.g / 2, color.b / 2, 1};
             EXPECT_EQ(LedColor(led), expected);
         }
     }
@@ -218,13 +212,30 @@ TEST_F(ColorPickerWheelTest, TheClosestColourSplitsTheRingAtTheSectorEdges) {
         float angle;
         int index;
     };
-    // Centres 45, -45, -135, -225 (= 135).
+    // Centres 45, -45, -135, -225 (= 135); a sector reaches 45 degrees to either side.
     const std::vector<Case> cases{
-        {45, 0},   {-45, 1},  {-135, 2}, {135, 3},  {-225, 3}, {495, 0},
-        {80, 0},   {100, 3},  {-10, 0},  {-80, 1},  {-100, 2}, {170, 3},
-        {-170, 2}, {190, 2},  {-190, 3}, {405, 0},  {-315, 0},
+        {45, 0},
+        {-45, 1},
+        {-135, 2},
+        {135, 3},
+        {-225, 3},
+        {495, 3},
+        {405, 0},
+        {80, 0},
+        {100, 3},
+        {-10, 1},
+        {10, 0},
+        {-80, 1},
+        {-100, 2},
+        {170, 3},
+        {-170, 2},
+        {190, 2},
+        {-190, 3},
+        {-315, 0},
         // On an edge the colour listed first wins.
-        {0, 0},    {-90, 1},  {-180, 2}, {180, 2},
+        {0, 0},
+        {-90, 1},
+        {90, 0},
     };
     for (const Case& c : cases) {
         int index = -1;
@@ -233,69 +244,49 @@ TEST_F(ColorPickerWheelTest, TheClosestColourSplitsTheRingAtTheSectorEdges) {
     }
 }
 
+// A press at `from` moved through `path`, one point a frame, and released at its end.
+std::vector<std::vector<InputEvent>> Press(Vector2 from, const std::vector<Vector2>& path = {}) {
+    std::vector<std::vector<InputEvent>> frames{{E::MouseButtonDown(kLeft, from)}};
+    for (Vector2 point : path) {
+        frames.push_back({E::MouseMotion(point)});
+    }
+    frames.push_back({E::MouseButtonUp(kLeft, path.empty() ? from : path.back())});
+    return frames;
+}
+
 TEST_F(ColorPickerWheelTest, TapsDragsAndSwipesPickColours) {
     struct Case {
         const char* what;
         std::vector<std::vector<InputEvent>> frames;
         double frameSeconds;
         int index;
-        int haptics;
+        int vibrations;
     };
     // Sectors on screen with red selected: red 45-135, green 135-225, blue 225-315, white
-    // 315-45 degrees.
+    // 315-45 degrees. A flick starts at the top and moves 6 px first, where its drag begins.
+    const Vector2 top = At(90);
+    const Vector2 left{-1, 0};
+    const Vector2 right{1, 0};
     const std::vector<Case> cases{
-        {"a tap on the selected sector", {{E::MouseButtonDown(kLeft, At(90))}, {E::MouseButtonUp(kLeft, At(90))}}, 0.05, 0, 0},
-        {"a tap on another sector", {{E::MouseButtonDown(kLeft, At(180))}, {E::MouseButtonUp(kLeft, At(180))}}, 0.05, 1, 1},
-        {"a tap across the wrap", {{E::MouseButtonDown(kLeft, At(-20))}, {E::MouseButtonUp(kLeft, At(-20))}}, 0.05, 3, 1},
+        {"a tap on the selected sector", Press(top), 0.05, 0, 0},
+        {"a tap on another sector", Press(At(180)), 0.05, 1, 1},
+        {"a tap across the wrap", Press(At(-20)), 0.05, 3, 1},
         {"a tap that moved 20 px",
-         {{E::MouseButtonDown(kLeft, At(270))},
-          {E::MouseMotion(At(270) + Vector2{10, 0})},
-          {E::MouseMotion(At(270) + Vector2{20, 0})},
-          {E::MouseButtonUp(kLeft, At(270) + Vector2{20, 0})}},
-         0.05, 2, 1},
+         Press(At(270), {At(270) + 10.0f * right, At(270) + 20.0f * right}), 0.05, 2, 1},
         {"a tap that moved 40 px",
-         {{E::MouseButtonDown(kLeft, At(180))},
-          {E::MouseMotion(At(180) + Vector2{0, 6})},
-          {E::MouseMotion(At(180) + Vector2{0, 40})},
-          {E::MouseButtonUp(kLeft, At(180) + Vector2{0, 40})}},
-         0.5, 0, 0},
+         Press(At(180), {At(180) + Vector2{0, 6}, At(180) + Vector2{0, 40}}), 0.5, 0, 0},
         {"a 60 px counterclockwise flick in 0.2 s",
-         {{E::MouseButtonDown(kLeft, At(90))},
-          {E::MouseMotion(At(90) + Vector2{-6, 0})},
-          {E::MouseMotion(At(90) + Vector2{-60, 0})},
-          {E::MouseButtonUp(kLeft, At(90) + Vector2{-60, 0})}},
-         0.05, 3, 1},
-        {"a 60 px clockwise flick in 0.2 s",
-         {{E::MouseButtonDown(kLeft, At(90))},
-          {E::MouseMotion(At(90) + Vector2{6, 0})},
-          {E::MouseMotion(At(90) + Vector2{60, 0})},
-          {E::MouseButtonUp(kLeft, At(90) + Vector2{60, 0})}},
-         0.05, 1, 1},
-        {"the same flick in 0.35 s",
-         {{E::MouseButtonDown(kLeft, At(90))},
-          {E::MouseMotion(At(90) + Vector2{6, 0})},
-          {E::MouseMotion(At(90) + Vector2{60, 0})},
-          {E::MouseButtonUp(kLeft, At(90) + Vector2{60, 0})}},
-         0.1167, 0, 0},
-        {"a 40 px flick in 0.2 s",
-         {{E::MouseButtonDown(kLeft, At(90))},
-          {E::MouseMotion(At(90) + Vector2{6, 0})},
-          {E::MouseMotion(At(90) + Vector2{40, 0})},
-          {E::MouseButtonUp(kLeft, At(90) + Vector2{40, 0})}},
-         0.05, 0, 0},
-        {"a drag that turns the ring a quarter",
-         {{E::MouseButtonDown(kLeft, At(90))},
-          {E::MouseMotion(At(100))},
-          {E::MouseMotion(At(140))},
-          {E::MouseMotion(At(180))},
-          {E::MouseButtonUp(kLeft, At(180))}},
-         0.5, 3, 1},
-        {"a fast drag that changed the colour is no swipe",
-         {{E::MouseButtonDown(kLeft, At(90))},
-          {E::MouseMotion(At(100))},
-          {E::MouseMotion(At(150))},
-          {E::MouseButtonUp(kLeft, At(150))}},
-         0.05, 3, 1},
+         Press(top, {top + 6.0f * left, top + 60.0f * left}), 0.1, 3, 1},
+        {"a 60 px clockwise flick in 0.2 s", Press(top, {top + 6.0f * right, top + 60.0f * right}),
+         0.1, 1, 1},
+        {"the same flick in 0.35 s", Press(top, {top + 6.0f * right, top + 60.0f * right}), 0.175,
+         0, 0},
+        {"a 40 px flick in 0.2 s", Press(top, {top + 6.0f * right, top + 40.0f * right}), 0.1, 0,
+         0},
+        {"a drag that turns the ring a quarter", Press(top, {At(100), At(140), At(180)}), 0.5, 3,
+         1},
+        {"a fast drag that changed the colour is no swipe", Press(top, {At(100), At(150)}), 0.05, 3,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,12 +294,12 @@ TEST_F(ColorPickerWheelTest, TapsDragsAndSwipesPickColours) {
         Play(c.frames, c.frameSeconds);
         EXPECT_EQ(Vars::colorPickerColorIndex, c.index);
         EXPECT_EQ(Vars::colorSelected(), kFour[static_cast<std::size_t>(c.index)]);
-        EXPECT_EQ(haptics, c.haptics);
+        EXPECT_EQ(haptics->played.size(), static_cast<std::size_t>(c.vibrations));
         // The ring comes to rest on the selection.
         Settle();
-        EXPECT_NEAR(std::fmod(wheel->RingAngle() - *wheel->AngleOf(Vars::colorSelected()) + 720,
-                              360.0f),
-                    0, 1e-2f);
+        EXPECT_NEAR(
+            std::fmod(wheel->RingAngle() - *wheel->AngleOf(Vars::colorSelected()) + 720, 360.0f), 0,
+            1e-2f);
         engine::World::Instance().Reset();
     }
 }
@@ -349,6 +340,8 @@ TEST_F(ColorPickerWheelTest, TheRingTurnsTheShortWayRound) {
     Vars::SetColorsList(std::make_shared<std::vector<Color>>(kFour));
     ColorController::SetColorIndex(3);
     Build();
+    Frame(0.1);
+    EXPECT_EQ(wheel->RingAngle(), 0) << "the first frame lasts no time";
     Frame(0.5);
     EXPECT_NEAR(wheel->RingAngle(), 50, 1e-2f);
 }
