@@ -139,6 +139,7 @@ void ColorPickerWheelVB::RecreateLedWheel(const std::vector<engine::Color>& colo
     if (colors.empty()) {
         return;
     }
+    assert(ledPrefab && "ColorPickerWheelVB::RecreateLedWheel: the wheel needs its LED template");
     materials_ = GetMaterials(colors);
 
     const int count = static_cast<int>(colors.size());

@@ -181,25 +181,42 @@ TEST_F(ColorPickerWheelTest, APaletteOfADifferentSizeOrColourRebuildsTheRing) {
 
     Vars::SetColorsList(std::make_shared<std::vector<Color>>(kFour));
     const auto first = wheel->leds();
-    const auto oldMaterial = wheel->MaterialOf(kRed);
+    const std::weak_ptr<engine::Material> oldMaterial = wheel->MaterialOf(kRed);
     ASSERT_EQ(first.size(), 24u);
-    // The same colours again keep the ring.
-    Vars::SetColorsList(std::make_shared<std::vector<Color>>(kFour));
+    // The same colours again, as the game's equality sees them, keep the ring.
+    std::vector<Color> same = kFour;
+    same[3].b = 1 - 1e-6f;
+    Vars::SetColorsList(std::make_shared<std::vector<Color>>(same));
     EXPECT_EQ(wheel->leds(), first);
 
+    struct Case {
+        const char* what;
+        std::vector<Color> palette;
+        std::size_t leds;
+    };
     std::vector<Color> five = kFour;
     five.push_back({1, 1, 0, 1});
-    Vars::SetColorsList(std::make_shared<std::vector<Color>>(five));
-    EXPECT_EQ(wheel->leds().size(), 20u);
-    EXPECT_NE(wheel->MaterialOf(kRed), oldMaterial) << "each ring makes its own materials";
-    for (const auto& led : first) {
-        ASSERT_TRUE(led.get()) << "destroyed at the end of the frame";
-        EXPECT_FALSE(led->activeSelf()) << "but gone from the screen at once";
+    std::vector<Color> changed = kFour;
+    changed[3] = {1, 1, 0, 1};
+    const std::vector<Case> cases{{"one more colour", five, 20},
+                                  {"one colour changed", changed, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = wheel->leds();
+        Vars::SetColorsList(std::make_shared<std::vector<Color>>(c.palette));
+        EXPECT_EQ(wheel->leds().size(), c.leds);
+        EXPECT_TRUE(wheel->MaterialOf(c.palette.back()));
+        for (const auto& led : before) {
+            ASSERT_TRUE(led.get()) << "destroyed at the end of the frame";
+            EXPECT_FALSE(led->activeSelf()) << "but gone from the screen at once";
+        }
+        Frame();
+        for (const auto& led : before) {
+            EXPECT_FALSE(led.get());
+        }
     }
-    Frame();
-    for (const auto& led : first) {
-        EXPECT_FALSE(led.get());
-    }
+    // The materials of a ring go with it.
+    EXPECT_TRUE(oldMaterial.expired());
 
     Vars::SetColorsList(std::make_shared<std::vector<Color>>());
     EXPECT_TRUE(wheel->leds().empty());
