@@ -1,7 +1,5 @@
 #include "Behaviour.h"
 
-#include <algorithm>
-
 #include "GameObject.h"
 #include "Time.h"
 #include "World.h"
@@ -39,26 +37,19 @@ void Behaviour::StopAllCoroutines() {
 }
 
 void Behaviour::Invoke(const std::string& name, float seconds, std::function<void()> call) {
-    World::Instance().invocations_.push_back(
-        {this, this, name, Time::time() + seconds, std::move(call)});
+    World::Instance().delayedCalls().Add(*this, name, Time::time() + seconds, std::move(call));
 }
 
 void Behaviour::CancelInvoke(const std::string& name) {
-    std::erase_if(World::Instance().invocations_, [this, &name](const World::Invocation& call) {
-        return call.owner == this && call.name == name;
-    });
+    World::Instance().delayedCalls().Cancel(*this, name);
 }
 
 void Behaviour::CancelInvoke() {
-    std::erase_if(World::Instance().invocations_,
-                  [this](const World::Invocation& call) { return call.owner == this; });
+    World::Instance().delayedCalls().Cancel(*this);
 }
 
 bool Behaviour::IsInvoking(const std::string& name) const {
-    const auto& calls = World::Instance().invocations_;
-    return std::any_of(calls.begin(), calls.end(), [this, &name](const World::Invocation& call) {
-        return call.owner == this && call.name == name;
-    });
+    return World::Instance().delayedCalls().IsPending(*this, name);
 }
 
 }  // namespace engine

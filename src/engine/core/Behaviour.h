@@ -24,7 +24,8 @@ public:
     void StopAllCoroutines();
 
     // A delayed call by name: `call` runs once `seconds` of game time have passed, at the
-    // engine's point for delayed calls in the frame.
+    // engine's point for delayed calls in the frame, unless this behaviour is destroyed or its
+    // object is inactive then (the call is dropped); a disabled behaviour's calls still run.
     void Invoke(const std::string& name, float seconds, std::function<void()> call);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();

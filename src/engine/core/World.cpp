@@ -179,22 +179,9 @@ void World::RunLateUpdates() {
 }
 
 void World::RunInvokes() {
-    // Calls due now run in the order they were asked for; calls asked for by them wait. Each
-    // stays listed until it runs, so that a CancelInvoke by an earlier one still reaches it.
-    for (Invocation& call : invocations_) {
-        call.dueInThisPass = call.due <= Time::time();
-    }
-    for (;;) {
-        const auto next = std::find_if(invocations_.begin(), invocations_.end(),
-                                       [](const Invocation& call) { return call.dueInThisPass; });
-        if (next == invocations_.end()) {
-            return;
-        }
-        const Invocation call = std::move(*next);
-        invocations_.erase(next);
-        if (call.target) {
-            Guarded(call.call);
-        }
+    delayedCalls_.BeginPass(Time::time());
+    while (const auto call = delayedCalls_.TakeNext()) {
+        Guarded(*call);
     }
 }
 
@@ -219,8 +206,7 @@ void World::DestroyImmediate(Object* object) {
 
 void World::Forget(Behaviour& behaviour) {
     coroutines_.StopAll(behaviour);
-    std::erase_if(invocations_,
-                  [&behaviour](const Invocation& call) { return call.owner == &behaviour; });
+    delayedCalls_.Cancel(behaviour);
     std::replace(behaviours_.begin(), behaviours_.end(), &behaviour,
                  static_cast<Behaviour*>(nullptr));
 }
@@ -381,7 +367,7 @@ void World::UnloadScene(int sceneIndex) {
 void World::Reset() {
     DestroyRoots(true);
     coroutines_.Clear();
-    invocations_.clear();
+    delayedCalls_.Clear();
     pendingDestroy_.clear();
     pendingConstruction_.clear();
     constructionDepth_ = 0;
@@ -399,23 +385,6 @@ void DestroyImmediate(Object* object) {
 }
 void DontDestroyOnLoad(GameObject* object) {
     World::Instance().DontDestroyOnLoad(object);
-}
-
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    World& world = World::Instance();
-    world.BeginConstruction();
-    GameObject* root = nullptr;
-    try {
-        root = prefab();
-        if (root && parent) {
-            root->transform().SetParent(parent, false);
-        }
-    } catch (...) {
-        world.EndConstruction();
-        throw;
-    }
-    world.EndConstruction();
-    return root;
 }
 
 }  // namespace engine

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CoroutineScheduler.h"
+#include "DelayedCalls.h"
 #include "GameObject.h"
+#include "Prefab.h"
 
 namespace engine {
 
 class Behaviour;
-
-// A template: a function that builds a fresh object tree and returns its root.
-using Prefab = std::function<GameObject*()>;
 
 // Owns every game object and runs the components' callbacks in the engine's order.
 class World {
@@ -39,6 +37,7 @@ public:
     GameObject* Find(std::string_view name) const;
 
     CoroutineScheduler& coroutines() { return coroutines_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
 
     // Frame steps.
     void RunStarts();
@@ -57,15 +56,6 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend class Transform;
-
-    struct Invocation {
-        Ref<Behaviour> target;
-        const Behaviour* owner;
-        std::string name;
-        double due;
-        std::function<void()> call;
-        bool dueInThisPass = false;  // set for the calls due when a pass of RunInvokes begins
-    };
 
     void Attached(Component& component);
     void ActivationChanged(GameObject& object, bool active);
@@ -86,7 +76,7 @@ private:
     std::vector<Ref<Behaviour>> pendingConstruction_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;  // freed at the end of the frame
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    std::vector<Invocation> invocations_;
+    DelayedCalls delayedCalls_;
     CoroutineScheduler coroutines_;
     int constructionDepth_ = 0;
     int sceneIndex_ = 0;
@@ -96,8 +86,5 @@ private:
 void Destroy(Object* object);
 void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(GameObject* object);
-// Builds the template's tree under `parent` (at the root when null); the copy's creation
-// callbacks run when it is complete, or at its first activation when it is inactive.
-GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 
 }  // namespace engine

@@ -6,10 +6,12 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "CanvasRenderPass.h"
 #include "RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,9 @@ std::vector<Canvas*>& Enabled() {
 }  // namespace
 
 void Canvas::OnEnable() {
+    if (Enabled().empty()) {
+        RenderPipeline::AddOverlay(CanvasRenderPass::Instance());
+    }
     Enabled().push_back(this);
     // Sized at once, so that what starts with it sees the screen's size before the first
     // layout phase.
@@ -31,6 +36,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     std::erase(Enabled(), this);
+    if (Enabled().empty()) {
+        RenderPipeline::RemoveOverlay(CanvasRenderPass::Instance());
+    }
 }
 
 RectTransform& Canvas::rectTransform() const {

@@ -214,26 +214,21 @@ TEST_F(Lifecycle, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(Lifecycle, InstantiatedTemplatesWakeWhenCompleteOrWhenFirstActivated) {
-    const Prefab active = [] {
-        GameObject* root = GameObject::Create("copy");
-        root->AddComponent<Recorder>("root");
+    const Prefab active("copy", [](GameObject& root) {
+        root.AddComponent<Recorder>("root");
         GameObject* child = GameObject::Create("child");
-        child->transform().SetParent(&root->transform());
+        child->transform().SetParent(&root.transform());
         child->AddComponent<Recorder>("child");
         Testing::Calls().push_back("built");
-        return root;
-    };
+    });
     GameObject* parent = GameObject::Create("parent");
     GameObject* copy = Instantiate(active, &parent->transform());
     EXPECT_EQ(&copy->transform().parent()->gameObject(), parent);
     EXPECT_EQ(TakeCalls(),
               (Lines{"built", "root Awake", "root OnEnable", "child Awake", "child OnEnable"}));
 
-    const Prefab inactive = [] {
-        GameObject* root = GameObject::Create("sleeping", false);
-        root->AddComponent<Recorder>("sleeping");
-        return root;
-    };
+    Prefab inactive("sleeping", [](GameObject& root) { root.AddComponent<Recorder>("sleeping"); });
+    inactive.SetActive(false);
     GameObject* sleeping = Instantiate(inactive);
     EXPECT_EQ(TakeCalls(), Lines{});
     sleeping->SetActive(true);

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Spots whose look bits the whole redraw makes in one run before it writes their words: a
+// block of scratch that stays in the nearest cache.
+constexpr std::int32_t kBlockCells = 8192;
+
 constexpr const char* kSizeWarning =
     "The board, its spot states and the drawn board differ in size; the board is not redrawn.";
 
@@ -18,7 +22,9 @@ void BoardStateWords::Rebuild(const BoardState& board, const BoardPalette& palet
     const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     words_.assign(size, 0);
     empty_.assign(size, 0);
-    due_.assign(static_cast<std::size_t>(width_), 0);
+    // Whole rows of scratch for about kBlockCells spots, at least one row.
+    const std::int32_t rowsPerBlock = std::max<std::int32_t>(1, kBlockCells / std::max(width_, 1));
+    lookBits_.assign(static_cast<std::size_t>(rowsPerBlock) * static_cast<std::size_t>(width_), 0);
     // Spots of one colour class share their index: one look-up a class.
     std::vector<std::uint32_t> classIndex;
     classIndex.reserve(board.ClassColors().size());
@@ -60,60 +66,73 @@ void BoardStateWords::Widen(Redrawn& redrawn, std::int32_t row) {
 
 namespace {
 
-// The word of a spot from the one drawn before, with `shown` 1 when its colour shows, in
-// plain integer steps with no branch, so that the walk over a whole board runs several spots
-// at once: looks change at random across a board.
-inline std::uint32_t Look(std::uint32_t old, std::uint32_t isRevealed, std::uint32_t isEmpty,
-                          std::uint32_t shown, std::int32_t count) {
+// Bits 10-15 of a spot's word (its figure and its look) as the high six bits of a byte,
+// in plain integer steps with no branch: the whole-board walk makes these bytes many spots
+// at a time (looks change at random across a board), and only then widens them to words.
+inline std::uint8_t LookBits(std::uint32_t isRevealed, std::uint32_t isEmpty, std::uint32_t shown,
+                             std::uint32_t count) {
+    static_assert(BoardStateTexel::kDigitShift == 10 && BoardStateTexel::kStateShift == 14);
     // Empty 1; coloured 2, or 3 when shown; covered 0.
     const std::uint32_t coloured = isEmpty ^ 1u;
     const std::uint32_t look = (isEmpty | coloured << 1 | (coloured & shown)) & (0u - isRevealed);
-    const std::uint32_t figure = static_cast<std::uint32_t>(count) & 15u;
+    const std::uint32_t figure = count & 15u;
     // No figure (15) for a count of 0.
-    const std::uint32_t digit = figure | (BoardStateTexel::kNoDigit & (0u - ((figure - 1u) >> 31)));
-    return (old & BoardStateTexel::kColorMask) | digit << BoardStateTexel::kDigitShift |
-           look << BoardStateTexel::kStateShift;
+    const std::uint32_t digit = figure | (BoardStateTexel::kNoDigit & (0u - (figure == 0u)));
+    return static_cast<std::uint8_t>(digit << 2 | look << 6);
+}
+
+// The word of a spot from the one drawn before, with `shown` 1 when its colour shows.
+inline std::uint32_t Look(std::uint32_t old, std::uint32_t isRevealed, std::uint32_t isEmpty,
+                          std::uint32_t shown, std::int32_t count) {
+    return (old & BoardStateTexel::kColorMask) |
+           static_cast<std::uint32_t>(
+               LookBits(isRevealed, isEmpty, shown, static_cast<std::uint32_t>(count)))
+               << 8;
 }
 
 inline std::uint32_t IsShown(std::uint32_t word) {
     return (word >> 15) & (word >> 14) & 1u;
 }
 
-struct RowChange {
-    std::uint32_t bits;  // every bit that changed in a word of the row
-    std::int32_t shown;  // change in the row's shown spots
-};
-
-// Where the machine has wider vectors, the row walk is also built for them and the wider
-// one is picked when the program starts.
+// Where the machine has wider vectors, the walks below are also built for them and the wider
+// ones are picked when the program starts.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define TINTWAVE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define TINTWAVE_WIDE_VECTORS
 #endif
 
-// One row of words from its states; `due` holds `width` bytes of scratch.
-TINTWAVE_WIDE_VECTORS RowChange RewriteRow(std::uint32_t* words, const std::uint8_t* revealed,
-                                           const std::uint8_t* empty, const std::uint8_t* showColor,
-                                           const double* showColorTime,
-                                           const SpotNeighborCount* count, std::uint8_t* due,
-                                           std::int32_t width, double now) {
-    // Whether each colour's time has come, first, so that the walk that makes the words
-    // runs several spots at once.
-    for (std::int32_t c = 0; c < width; ++c) {
-        due[c] = static_cast<std::uint8_t>(showColorTime[c] <= now);
+// The look bits of `size` consecutive cells into `bits`; returns how many of them show their
+// colour. One long run through each field, which the memory keeps up with best.
+TINTWAVE_WIDE_VECTORS std::int32_t MakeLookBits(const std::uint8_t* revealed,
+                                                const std::uint8_t* empty,
+                                                const std::uint8_t* showColor,
+                                                const double* showColorTime,
+                                                const SpotNeighborCount* count, std::uint8_t* bits,
+                                                std::size_t size, double now) {
+    std::int32_t shown = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto due = static_cast<std::uint8_t>(showColorTime[i] <= now);
+        const std::uint8_t look = LookBits(revealed[i], empty[i], showColor[i] & due,
+                                           static_cast<std::uint8_t>(count[i]));
+        bits[i] = look;
+        shown += look >= 0xC0 ? 1 : 0;
     }
-    RowChange change{0, 0};
+    return shown;
+}
+
+// One row of words from its look bits; returns every bit that changed in a word.
+TINTWAVE_WIDE_VECTORS std::uint32_t WriteRow(std::uint32_t* words, const std::uint8_t* bits,
+                                             std::int32_t width) {
+    std::uint32_t changed = 0;
     for (std::int32_t c = 0; c < width; ++c) {
         const std::uint32_t old = words[c];
         const std::uint32_t word =
-            Look(old, revealed[c], empty[c], showColor[c] & due[c], count[c]);
+            (old & BoardStateTexel::kColorMask) | static_cast<std::uint32_t>(bits[c]) << 8;
         words[c] = word;
-        change.bits |= old ^ word;
-        change.shown +=
-            static_cast<std::int32_t>(IsShown(word)) - static_cast<std::int32_t>(IsShown(old));
+        changed |= old ^ word;
     }
-    return change;
+    return changed;
 }
 
 }  // namespace
@@ -149,23 +168,29 @@ BoardStateWords::Redrawn BoardStateWords::RedrawAll(const SpotStateGrid& grid, d
     const std::uint8_t* empty = empty_.data();
     const std::int32_t width = width_;
     const std::int32_t height = height_;
+    const std::int32_t rowsPerBlock = static_cast<std::int32_t>(lookBits_.size()) / width;
     std::uint32_t changes = 0;
-    std::int64_t shownChange = 0;
-    for (std::int32_t r = 0; r < height; ++r) {
-        const std::size_t rowStart = static_cast<std::size_t>(r) * width;
-        const std::int32_t row = height - 1 - r;
-        const RowChange change =
-            RewriteRow(&words_[static_cast<std::size_t>(row) * width], revealed + rowStart,
-                       empty + rowStart, showColor + rowStart, showColorTime + rowStart,
-                       count + rowStart, due_.data(), width, now);
-        shownChange += change.shown;
-        if (change.bits != 0) {
-            Widen(redrawn, row);
+    std::int64_t shown = 0;
+    for (std::int32_t top = 0; top < height; top += rowsPerBlock) {
+        const std::int32_t rows = std::min(rowsPerBlock, height - top);
+        const std::size_t start = static_cast<std::size_t>(top) * width;
+        shown += MakeLookBits(revealed + start, empty + start, showColor + start,
+                              showColorTime + start, count + start, lookBits_.data(),
+                              static_cast<std::size_t>(rows) * width, now);
+        for (std::int32_t r = 0; r < rows; ++r) {
+            const std::int32_t row = height - 1 - (top + r);
+            const std::uint32_t changed =
+                WriteRow(&words_[static_cast<std::size_t>(row) * width],
+                         lookBits_.data() + static_cast<std::size_t>(r) * width, width);
+            if (changed != 0) {
+                Widen(redrawn, row);
+            }
+            changes |= changed;
         }
-        changes |= change.bits;
     }
     redrawn.changed = (changes >> BoardStateTexel::kStateShift) != 0;
-    shownSpots_ += shownChange;
+    // Every word was rewritten: the shown spots are counted afresh.
+    shownSpots_ = shown;
     return redrawn;
 }
 

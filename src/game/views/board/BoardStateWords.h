@@ -58,8 +58,8 @@ private:
     std::vector<std::uint32_t> words_;
     // Per spot, row-major: 1 for an empty spot.
     std::vector<std::uint8_t> empty_;
-    // One row's worth of scratch for the whole redraw.
-    std::vector<std::uint8_t> due_;
+    // Scratch of whole rows for the whole redraw: the look bits of a block of spots.
+    std::vector<std::uint8_t> lookBits_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::int64_t coloredSpots_ = 0;

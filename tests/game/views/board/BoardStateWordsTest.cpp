@@ -116,6 +116,42 @@ TEST_F(Words, SizesThatDisagreeSkipTheFrameAndWarnOncePerLevel) {
     EXPECT_EQ(console->Count(engine::LogLevel::Warning), 2) << "once more for the new level";
 }
 
+// A whole redraw works through the board in blocks of rows; boards of every shape of block
+// (many rows a block, one row a block, a last block cut short) give the words of a rewrite
+// cell by cell.
+TEST_F(Words, AWholeRedrawEqualsARewriteOfEveryCellOnWideBoards) {
+    std::mt19937 random(11);
+    const std::string symbols = "rgbyw.";
+    for (const auto& [width, height] : {std::pair{5, 3}, {3000, 7}, {9000, 2}, {4097, 5}}) {
+        std::vector<std::string> rows(static_cast<std::size_t>(height));
+        for (std::string& row : rows) {
+            for (int c = 0; c < width; ++c) {
+                row += symbols[random() % symbols.size()];
+            }
+        }
+        Load(rows);
+        Redraw();  // covered: draws the grid whole once, so the next redraw goes cell by cell
+        std::vector<std::int32_t> cells;
+        for (int i = 0; i < width * height; ++i) {
+            const SpotState state = (*Vars::SpotStates())[static_cast<std::size_t>(i)];
+            state.isRevealed = random() % 4 != 0;
+            state.showColor = random() % 2 == 0;
+            state.showColorTime = static_cast<double>(random() % 3) * 0.5;
+            state.currentColorNeighbors = static_cast<SpotNeighborCount>(random() % 9);
+            cells.push_back(i);
+        }
+        Redraw(cells);
+        BoardStateWords whole;
+        whole.Rebuild(*Vars::Board(), palette);
+        whole.RedrawAll(*Vars::SpotStates(), Vars::GameCurrentTime());
+        const std::string shape = std::to_string(width) + " x " + std::to_string(height);
+        EXPECT_TRUE(std::equal(words.Words().begin(), words.Words().end(), whole.Words().begin(),
+                               whole.Words().end()))
+            << shape;
+        EXPECT_EQ(words.PercentCompleted(), whole.PercentCompleted()) << shape;
+    }
+}
+
 // The words rewritten at the cells the rules hand on equal those of a rewrite of every
 // spot, frame after frame of real play: guesses, waves over many frames, colour changes.
 TEST_F(Words, RewritingTheChangedCellsEqualsRewritingAllOnRandomPlay) {

@@ -1,0 +1,50 @@
+#include "Image.h"
+
+#include "RectTransform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kMainTexture = "_MainTex";
+
+// The sprite's rectangle in texture coordinates.
+Rect SpriteUvs(const Sprite& sprite) {
+    const auto width = static_cast<float>(sprite.texture->width());
+    const auto height = static_cast<float>(sprite.texture->height());
+    return {sprite.rect.x / width, sprite.rect.y / height, sprite.rect.width / width,
+            sprite.rect.height / height};
+}
+
+// Sets the texture only when it changed: a material's texture is looked up, not rewritten.
+void Bind(Material& material, const std::shared_ptr<Texture2D>& texture) {
+    if (material.GetTexture(kMainTexture) != texture) {
+        material.SetTexture(kMainTexture, texture);
+    }
+}
+
+}  // namespace
+
+void Image::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+}
+
+void Image::Draw(IRenderDevice& device, const Canvas& /*rootCanvas*/) {
+    const RectTransform& rect = rectTransform();
+    const bool textured = sprite && sprite->texture;
+    quad_.Set(rect.rect(), textured ? SpriteUvs(*sprite) : Rect{0, 0, 1, 1}, color);
+    Material* drawn = material_.get();
+    if (!drawn) {
+        if (!defaultMaterial_) {
+            defaultMaterial_ = MakeDefaultMaterial();
+        }
+        drawn = defaultMaterial_.get();
+        Bind(*drawn, textured ? sprite->texture : Texture2D::whiteTexture());
+    } else if (textured) {
+        Bind(*drawn, sprite->texture);
+    }
+    drawn->Draw(device, quad_.mesh(), rect.localToWorldMatrix());
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "OffscreenGlTest.h"
+#include "PngScreenshot.h"
+#include "UiTestSupport.h"
+#include "engine/platform/FileResources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+
+namespace engine::Testing {
+namespace {
+
+using Pixel = std::array<std::uint8_t, 4>;
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+// The game's shaders; a main camera over a black background that sees one world unit a
+// pixel, with the world's origin at the screen's centre.
+class CanvasDrawing : public OffscreenGlTest {
+protected:
+    void SetUp() override {
+        OffscreenGlTest::SetUp();
+        Services::SetResources(std::make_shared<FileResources>(TINTWAVE_ASSETS_DIR));
+        Shader::ClearCache();
+        camera = AddCamera("main", {0, 0, -10});
+        camera->orthographic = true;
+        camera->orthographicSize = kHeight / 2.0f;
+        camera->backgroundColor = {0, 0, 0, 1};
+    }
+    void TearDown() override {
+        Shader::ClearCache();
+        Services::SetResources(nullptr);
+        OffscreenGlTest::TearDown();
+    }
+
+    static Image& AddImage(const char* name, Transform& parent, float x, float y, float width,
+                           float height, const Color& color) {
+        Image& image =
+            *MakePanel(name, parent, x, y, width, height).gameObject().AddComponent<Image>();
+        image.color = color;
+        return image;
+    }
+
+    static std::shared_ptr<Texture2D> SolidTexture(const Color& color) {
+        auto texture = std::make_shared<Texture2D>(1, 1, TextureSettings{});
+        texture->SetPixel(0, 0, color);
+        texture->Apply();
+        return texture;
+    }
+
+    RgbaImage DrawFrame() {
+        RenderPipeline::Render(*device);
+        return ReadScreen();
+    }
+
+    // Every pixel of `image` is what `expected` gives for its column and row (from the bottom).
+    static void ExpectPixels(const RgbaImage& image,
+                             const std::function<Pixel(int x, int y)>& expected) {
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                ASSERT_EQ(PixelAt(image, x, y), expected(x, y)) << "at " << x << ", " << y;
+            }
+        }
+    }
+
+    Camera* camera = nullptr;
+};
+
+bool Inside(int x, int y, int left, int bottom, int width, int height) {
+    return x >= left && x < left + width && y >= bottom && y < bottom + height;
+}
+
+TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsActiveImagesOverTheirRectanglesParentsFirst) {
+    Canvas& canvas = MakeCanvas("overlay");
+    Image& back = AddImage("back", canvas.transform(), 8, 8, 32, 24, {0, 0, 1, 1});
+    AddImage("front", back.transform(), 8, 4, 8, 8, {1, 0, 0, 1});
+    // Both would cover the panel.
+    AddImage("inactive", back.transform(), 0, 0, 32, 24, {0, 1, 0, 1})
+        .gameObject()
+        .SetActive(false);
+    AddImage("disabled", back.transform(), 0, 0, 32, 24, {1, 1, 0, 1}).SetEnabled(false);
+
+    const RgbaImage image = DrawFrame();
+    EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-overlay.png"), "");
+    EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+    ExpectPixels(image, [](int x, int y) {
+        if (Inside(x, y, 16, 12, 8, 8)) {
+            return kRed;
+        }
+        return Inside(x, y, 8, 8, 32, 24) ? kBlue : kBlack;
+    });
+
+    // Activated, the hidden panel comes in front of its elder siblings.
+    back.transform().children()[1]->gameObject().SetActive(true);
+    ExpectPixels(DrawFrame(),
+                 [](int x, int y) { return Inside(x, y, 8, 8, 32, 24) ? kGreen : kBlack; });
+}
+
+TEST_F(CanvasDrawing, ASpriteImageShowsItsPartOfTheTextureTintedAndBlendedByItsColour) {
+    auto texture =
+        std::make_shared<Texture2D>(4, 2, TextureSettings{.filter = TextureFilter::Point});
+    texture->SetPixel(2, 0, {1, 1, 1, 1});
+    texture->SetPixel(3, 0, {1, 0, 0, 1});
+    texture->SetPixel(2, 1, {0, 1, 0, 1});
+    texture->SetPixel(3, 1, {1, 1, 1, 1});
+    texture->Apply();
+    Canvas& canvas = MakeCanvas("overlay");
+    Image& backdrop = AddImage("backdrop", canvas.transform(), 0, 0, kWidth, kHeight, {0, 0, 1, 1});
+    // The right half, 2 × 2 texels, 8 pixels each, at half alpha over the blue backdrop.
+    Image& picture = AddImage("picture", backdrop.transform(), 16, 8, 16, 16, {1, 1, 1, 0.5f});
+    picture.sprite = std::make_shared<Sprite>(Sprite{texture, {2, 0, 2, 2}});
+
+    const RgbaImage image = DrawFrame();
+    EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-sprite.png"), "");
+    const struct {
+        int x, y;
+        Pixel expected;
+    } cases[] = {
+        {18, 10, {128, 128, 255, 255}},  // white
+        {26, 10, {128, 0, 128, 255}},    // red
+        {18, 18, {0, 128, 128, 255}},    // green
+        {26, 18, {128, 128, 255, 255}},  // white
+        {15, 10, kBlue},                 // outside
+        {32, 18, kBlue},
+    };
+    for (const auto& c : cases) {
+        const Pixel seen = PixelAt(image, c.x, c.y);
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(seen[channel], c.expected[channel], 1)
+                << "at " << c.x << ", " << c.y << " channel " << channel;
+        }
+    }
+}
+
+TEST_F(CanvasDrawing, AMaterialImageDrawsWithItsMaterialTheColourAndTheSpriteReachingIt) {
+    Canvas& canvas = MakeCanvas("overlay");
+    // Its own texture, yellow, tinted by the image's colour.
+    auto own = std::make_shared<Material>(Shader::Find("Unlit"));
+    own->SetTexture("_MainTex", SolidTexture({1, 1, 0, 1}));
+    own->SetColor("_Color", {1, 1, 1, 1});
+    AddImage("own texture", canvas.transform(), 0, 0, 32, 48, {1, 0.5f, 1, 1}).SetMaterial(own);
+    // The sprite's cyan texture through the material's colour.
+    auto tinted = std::make_shared<Material>(Shader::Find("Unlit"));
+    tinted->SetColor("_Color", {1, 1, 0, 1});
+    Image& sprite = AddImage("sprite", canvas.transform(), 32, 0, 32, 48, {1, 1, 1, 1});
+    sprite.SetMaterial(tinted);
+    sprite.sprite = std::make_shared<Sprite>(Sprite{SolidTexture({0, 1, 1, 1}), {0, 0, 1, 1}});
+
+    const RgbaImage image = DrawFrame();
+    EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+    EXPECT_EQ(PixelAt(image, 10, 20), (Pixel{255, 128, 0, 255}));
+    EXPECT_EQ(PixelAt(image, 50, 20), kGreen);
+    EXPECT_EQ(sprite.material(), tinted.get());
+
+    // Without its material the image is its sprite tinted by its colour again.
+    sprite.SetMaterial(nullptr);
+    EXPECT_EQ(sprite.material(), nullptr);
+    EXPECT_EQ(PixelAt(DrawFrame(), 50, 20), (Pixel{0, 255, 255, 255}));
+}
+
+TEST_F(CanvasDrawing, RootCanvasesAreDrawnBackToFrontBySortingOrder) {
+    // A camera canvas covering the left and middle of the screen in red, an overlay canvas
+    // covering the middle and right in green: the middle shows the one sorted higher.
+    const struct {
+        int cameraOrder, overlayOrder;
+        Pixel middle;
+    } cases[] = {{0, 1, kGreen}, {1, 0, kRed}, {-3, -5, kRed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "camera " << c.cameraOrder << ", overlay " << c.overlayOrder);
+        Canvas& overlay = MakeCanvas("overlay", c.overlayOrder);
+        AddImage("right", overlay.transform(), 16, 0, 48, 48, {0, 1, 0, 1});
+        Canvas& onCamera =
+            MakeCanvas("camera canvas", c.cameraOrder, Canvas::RenderMode::ScreenSpaceCamera);
+        onCamera.worldCamera = camera;
+        onCamera.planeDistance = 5;
+        onCamera.Layout();
+        AddImage("left", onCamera.transform(), 0, 0, 48, 48, {1, 0, 0, 1});
+
+        const RgbaImage image = DrawFrame();
+        EXPECT_EQ(PixelAt(image, 8, 24), kRed);
+        EXPECT_EQ(PixelAt(image, 32, 24), c.middle);
+        EXPECT_EQ(PixelAt(image, 56, 24), kGreen);
+        DestroyImmediate(&overlay.gameObject());
+        DestroyImmediate(&onCamera.gameObject());
+    }
+    // Without canvases the cameras' picture is all there is.
+    EXPECT_EQ(PixelAt(DrawFrame(), 32, 24), kBlack);
+}
+
+TEST_F(CanvasDrawing, AWorldSpaceCanvasIsDrawnThroughItsCameraOverTheScene) {
+    // A blue quad nearer to the camera than the canvas.
+    auto* quad = GameObject::Create("in front")->AddComponent<MeshRenderer>();
+    quad->mesh = Mesh::Quad();
+    quad->SetMaterial(std::make_shared<Material>(Shader::Find("Unlit")));
+    quad->material().SetTexture("_MainTex", Texture2D::whiteTexture());
+    quad->material().SetColor("_Color", {0, 0, 1, 1});
+    quad->transform().SetLocalScale({kWidth, kHeight, 1});
+    quad->transform().SetPosition({0, 0, -5});
+    // A world-space canvas 20 × 10 units, its lower left corner at the world's (-14, -1).
+    Canvas& canvas = MakeCanvas("world", 0, Canvas::RenderMode::WorldSpace);
+    RectTransform& area = canvas.rectTransform();
+    area.SetSizeDelta({20, 10});
+    area.SetPivot({0, 0});
+    area.SetPosition({-14, -1, 0});
+    AddImage("panel", area, 0, 0, 20, 10, {1, 0, 0, 1});
+
+    const RgbaImage image = DrawFrame();
+    EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-world.png"), "");
+    ExpectPixels(image, [](int x, int y) { return Inside(x, y, 18, 23, 20, 10) ? kRed : kBlue; });
+
+    // Without a camera to see it through, it is not drawn.
+    camera->gameObject().SetTag("Untagged");
+    EXPECT_EQ(PixelAt(DrawFrame(), 20, 25), kBlue);
+    canvas.worldCamera = camera;
+    EXPECT_EQ(PixelAt(DrawFrame(), 20, 25), kRed);
+}
+
+}  // namespace
+}  // namespace engine::Testing
