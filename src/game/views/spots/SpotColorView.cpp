@@ -9,8 +9,15 @@ void SpotColorView::SetMaterial(std::shared_ptr<engine::Material> material) {
     }
 }
 
+void SpotColorView::Awake() {
+    animator_ = gameObject().GetComponent<engine::Animator>();
+}
+
 void SpotColorView::OnEnable() {
     isPlaying_ = false;
+    if (engine::Animator* animator = animator_.get()) {
+        animator->Play();
+    }
     if (engine::FeedbackPlayer* effects = correctEffects.get()) {
         effects->Play();
     }

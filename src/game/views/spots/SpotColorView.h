@@ -5,6 +5,7 @@
 
 #include "IPooledEffect.h"
 #include "ISpotMaterialReceiver.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -26,10 +27,13 @@ public:
     bool isPlaying() const { return isPlaying_; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
 private:
+    // The animation on this object, found when created; may be absent.
+    engine::Ref<engine::Animator> animator_;
     bool isPlaying_ = false;
     std::function<void()> repool_;
 };

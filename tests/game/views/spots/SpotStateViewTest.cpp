@@ -129,6 +129,19 @@ TEST_F(SpotStateViewTest, AColourNoLongerScheduledIsCancelled) {
     EXPECT_EQ(OutlineSounds(), 0);
 }
 
+TEST_F(SpotStateViewTest, AColourDueWhileTheSpotIsInactiveNeverComes) {
+    state.isRevealed = true;
+    state.showColor = true;
+    state.showColorTime = Vars::GameCurrentTime() + 0.2;
+    view->SetSpotState(given);
+    spot->SetActive(false);
+    Frame(0.5);
+    spot->SetActive(true);
+    Frame(0.5);
+    EXPECT_FALSE(colored->activeSelf());
+    EXPECT_EQ(OutlineSounds(), 0);
+}
+
 TEST_F(SpotStateViewTest, WorksWithoutAFeedback) {
     view->correctEffects = nullptr;
     state.isRevealed = true;
