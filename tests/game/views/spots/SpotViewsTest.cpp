@@ -8,12 +8,14 @@
 #include "SpotViewsTestSupport.h"
 #include "engine/feedback/DelayStep.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/model/Vars.h"
 #include "game/views/spots/ObjSpotSizeProvider.h"
 #include "game/views/spots/SpotColorView.h"
 #include "game/views/spots/SpotHighlightView.h"
 #include "game/views/spots/SpotHintView.h"
+#include "game/views/spots/SpotImageColorView.h"
 #include "game/views/spots/SpotParticleColorView.h"
 #include "game/views/spots/SpotSelectedView.h"
 #include "game/views/spots/UISpotSizeProvider.h"
@@ -130,6 +132,25 @@ TEST_F(SpotViewTest, ParticlesTakeTheSpotsColourNowOrWhenEnabled) {
     EXPECT_EQ(particles->startColor, red);
     effect->SetActive(true);
     EXPECT_EQ(particles->startColor, blue);
+}
+
+TEST_F(SpotViewTest, AnImageTakesTheSpotsColourAndKeepsItOverTheFrame) {
+    const engine::Color red{1, 0, 0, 1};
+    const engine::Color blue{0, 0, 1, 1};
+    GameObject* object = GameObject::Create<engine::RectTransform>("Image");
+    auto* image = object->AddComponent<engine::Image>();
+    auto* view = object->AddComponent<SpotImageColorView>();
+    view->SetSpotData({.color = red});
+    EXPECT_EQ(image->color, red);
+    // Something else tints it within the frame: the spot's colour comes back at its end.
+    image->color = blue;
+    Frame();
+    EXPECT_EQ(image->color, red);
+
+    object->SetActive(false);
+    view->SetSpotData({.color = blue});
+    EXPECT_EQ(image->color, blue);
+    EXPECT_EQ(console->Count(engine::LogLevel::Error), 0) << "no routine on an inactive object";
 }
 
 // A pooled effect's colour burst, timed by a 0.3 s feedback; its pool deactivates it.
