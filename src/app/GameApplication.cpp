@@ -18,6 +18,7 @@
 #include "engine/platform/FileResources.h"
 #include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SdlScreen.h"
+#include "engine/platform/SdlTtfFont.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/SqliteStoredSettings.h"
 #include "engine/render/FrameRecorder.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/Text.h"
 #include "game/controllers/GameInputBindings.h"
 #include "scenes/GameScenes.h"
 #include "skeinworks/client/data/Platform.h"
@@ -86,6 +88,13 @@ int GameApplication::Run(const Options& options) {
     screen->AttachWindow(window->native());
     engine::Services::SetScreen(screen);
     engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
+    // Without the font the game goes on, its texts not drawn.
+    if (std::string fontError;
+        auto font = engine::SdlTtfFont::Open(engine::SdlTtfFont::kDefaultPath, fontError)) {
+        engine::Text::InstallFont(std::move(font));
+    } else {
+        engine::Services::Console().Error(fontError);
+    }
 
     engine::Engine& engine = engine::Engine::Instance();
     engine.Reset(std::make_shared<engine::SteadyClock>());
@@ -126,6 +135,7 @@ int GameApplication::Run(const Options& options) {
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
     engine::AudioDevice::Install(nullptr);
+    engine::Text::InstallFont(nullptr);
     frames.reset();
     device.reset();
     window.reset();

@@ -9,6 +9,7 @@
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -29,7 +30,10 @@
 #include "game/controllers/level/LevelController.h"
 #include "game/model/Vars.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/views/BoardTouchControls.h"
+#include "game/views/ColorPickerInput.h"
 #include "game/views/GameScreen.h"
+#include "game/views/ZoomManager.h"
 #include "game/views/board/FullBoardView.h"
 #include "game/views/camera/BoardCameraView.h"
 #include "game/views/camera/CamReportView.h"
@@ -135,6 +139,24 @@ void BuildWrongGuessMarker() {
     view->wrongEffects = GameObject::Create("WrongEffects")->AddComponent<engine::FeedbackPlayer>();
 }
 
+// The pointer on the board: the panel in the board's plane (the interface lies in front of
+// it), the feedback of a correct guess, the wheel's zoom with the right button held and its
+// step through the palette without.
+void AddBoardInput(const SceneCameras& cameras) {
+    GameObject* panel = GameObject::Create("BoardTouchControls");
+    panel->AddComponent<engine::BoxCollider>()->size = {1, 1, 0};
+    auto* controls = panel->AddComponent<BoardTouchControls>();
+    controls->boardCamera = cameras.main->GetComponent<engine::Camera>();
+    controls->boardCameraView = cameras.player;
+    controls->correctEffects =
+        GameObject::Create("CorrectEffects")->AddComponent<engine::FeedbackPlayer>();
+
+    auto* zoom = GameObject::Create("ZoomManager")->AddComponent<ZoomManager>();
+    zoom->userCamera = cameras.player;
+    zoom->touchControls = controls;
+    GameObject::Create("ColorPickerInput")->AddComponent<ColorPickerInput>();
+}
+
 // A square outline, kReticleTexels across with a border kReticleBorder texels wide, white on
 // transparent: the reticle's look, tinted by its material.
 std::shared_ptr<engine::Texture2D> ReticleOutline() {
@@ -214,6 +236,7 @@ void GameScenes::BuildGame() {
     BuildBoard();
     BuildWrongGuessMarker();
     BuildTargetMarker(cameras.player);
+    AddBoardInput(cameras);
     GameObject::Create(GameController::kBackgroundName);
     GameObject::Create("Levels")->AddComponent<LevelController>();
 

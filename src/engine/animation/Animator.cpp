@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -218,7 +219,9 @@ void Animator::Apply(const AnimationClip& clip, float time) {
 }
 
 void Animator::ApplyColor(const AnimationClip& clip, float time) {
-    if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) {
+    if (auto* graphic = gameObject().GetComponent<Graphic>()) {
+        graphic->color = Sampled(clip, time, graphic->color);
+    } else if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) {
         sprite->color = Sampled(clip, time, sprite->color);
     } else if (auto* mesh = gameObject().GetComponent<MeshRenderer>()) {
         Material& material = mesh->material();

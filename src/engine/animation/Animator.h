@@ -25,8 +25,9 @@ namespace engine {
 // time 0, if it has one. A trigger that no transition of the current state uses stays set.
 //
 // Scale and position curves drive the local scale and position. Colour curves drive the
-// first present of: the object's SpriteRenderer colour, the "_Color" of its MeshRenderer's
-// own material copy. Only the channels a clip has curves for are written.
+// first present of: the object's Graphic colour (an interface image or text), its
+// SpriteRenderer colour, the "_Color" of its MeshRenderer's own material copy. Only the
+// channels a clip has curves for are written.
 //
 // Names of unknown states and clips that are missing are logged as errors and change
 // nothing.

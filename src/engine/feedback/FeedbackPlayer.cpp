@@ -10,11 +10,12 @@ void FeedbackPlayer::Play() {
     if (!isActiveAndEnabled()) {
         return;
     }
+    EndRunningSteps();
     playing_ = true;
     startTime_ = Time::time();
     startFrame_ = Time::frameCount();
-    begun_.assign(steps_.size(), false);
-    BeginDueSteps();
+    states_.assign(steps_.size(), StepState::Waiting);
+    AdvanceSteps();
     onPlay.Raise();
 }
 
@@ -30,21 +31,43 @@ void FeedbackPlayer::Update() {
     if (!playing_) {
         return;
     }
-    BeginDueSteps();
+    AdvanceSteps();
     playing_ = IsPlaying();
 }
 
 void FeedbackPlayer::OnDisable() {
+    EndRunningSteps();
     playing_ = false;
 }
 
-void FeedbackPlayer::BeginDueSteps() {
-    begun_.resize(steps_.size(), false);  // steps added during a play begin in it
+void FeedbackPlayer::AdvanceSteps() {
+    states_.resize(steps_.size(), StepState::Waiting);  // steps added during a play begin in it
     const double elapsed = Time::time() - startTime_;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        if (!begun_[i] && elapsed >= steps_[i]->delay) {
-            begun_[i] = true;
-            steps_[i]->Begin();
+    // By index: a step's Begin may add steps to this player.
+    for (std::size_t i = 0; i < steps_.size() && i < states_.size(); ++i) {
+        FeedbackStep& step = *steps_[i];
+        if (states_[i] == StepState::Waiting && elapsed >= step.delay) {
+            states_[i] = StepState::Running;
+            step.Begin();
+        }
+        if (states_[i] != StepState::Running) {
+            continue;
+        }
+        const auto sinceBegin = static_cast<float>(elapsed - step.delay);
+        if (sinceBegin >= step.Duration()) {
+            states_[i] = StepState::Ended;
+            step.End();
+        } else {
+            step.Advance(sinceBegin);
+        }
+    }
+}
+
+void FeedbackPlayer::EndRunningSteps() {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] == StepState::Running) {
+            states_[i] = StepState::Ended;
+            steps_[i]->End();
         }
     }
 }

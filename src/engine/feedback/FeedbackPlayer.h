@@ -17,9 +17,10 @@ namespace engine {
 //
 // IsPlaying is true from Play, in the same frame and even with no steps, until the last
 // step has ended: the frame whose time reaches the latest delay plus duration, and never
-// before the frame after Play. A player whose object is inactive or whose component is
-// disabled plays nothing; deactivating it ends its play, and steps not yet begun never
-// begin.
+// before the frame after Play. A running step is advanced once a frame and ended in the frame
+// its duration has passed. A player whose object is inactive or whose component is disabled
+// plays nothing; deactivating it ends its play: running steps end at once, and steps not yet
+// begun never begin.
 class FeedbackPlayer final : public Behaviour {
 public:
     Event<> onPlay;
@@ -29,10 +30,12 @@ public:
         auto step = std::make_unique<Step>(std::forward<Args>(args)...);
         Step& added = *step;
         steps_.push_back(std::move(step));
+        added.AddedTo(*this);
         return added;
     }
 
-    // Starts from the beginning, also while playing: the steps whose delay is 0 begin now.
+    // Starts from the beginning, also while playing (running steps end first): the steps
+    // whose delay is 0 begin now.
     void Play();
     // The same as Play.
     void PlayFeedbacks() { Play(); }
@@ -43,11 +46,16 @@ protected:
     void OnDisable() override;
 
 private:
-    void BeginDueSteps();
+    enum class StepState { Waiting, Running, Ended };
+
+    // Begins the steps whose delay has passed, advances the running ones and ends those whose
+    // duration has passed.
+    void AdvanceSteps();
+    void EndRunningSteps();
     float TotalDuration() const;
 
     std::vector<std::unique_ptr<FeedbackStep>> steps_;
-    std::vector<bool> begun_;  // per step, in this play
+    std::vector<StepState> states_;  // per step, in this play
     bool playing_ = false;
     double startTime_ = 0;
     std::int64_t startFrame_ = 0;

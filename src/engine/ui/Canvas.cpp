@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "CanvasRenderPass.h"
+#include "CanvasScaler.h"
 #include "RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -79,10 +80,21 @@ void Canvas::Layout() {
     if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) {
         return;
     }
-    assert(scaleFactor > 0 && "Canvas::Layout: the scale factor must be positive");
     const auto width = static_cast<float>(Screen::width());
     const auto height = static_cast<float>(Screen::height());
-    if (width <= 0 || height <= 0 || !(scaleFactor > 0)) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const auto* scaler = gameObject().GetComponent<CanvasScaler>();
+    if (scaler && scaler->enabled()) {
+        const float scaled =
+            scaler->ScaleFactorFor(Screen::width(), Screen::height(), Screen::dpi());
+        if (scaled > 0 && std::isfinite(scaled)) {
+            scaleFactor = scaled;
+        }
+    }
+    assert(scaleFactor > 0 && "Canvas::Layout: the scale factor must be positive");
+    if (!(scaleFactor > 0)) {
         return;
     }
     RectTransform& rect = rectTransform();

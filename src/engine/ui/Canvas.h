@@ -41,9 +41,10 @@ public:
     // an overlay, and for a world-space canvas without a camera and without a main camera.
     Camera* eventCamera() const;
 
-    // Sizes and places a screen-space root canvas for the current screen; other canvases are
-    // left as they are. A screen of no pixels leaves the last layout (so does a scale factor
-    // that is not positive, a fault that asserts).
+    // Sizes and places a screen-space root canvas for the current screen, with the scale
+    // factor an enabled CanvasScaler on its object chooses first; other canvases are left as
+    // they are. A screen of no pixels leaves the last layout (so does a scale factor that is
+    // not positive, a fault that asserts).
     void Layout();
     // The frame's layout phase: Layout() of every enabled root canvas.
     static void LayoutAll();

@@ -1,7 +1,6 @@
 #include "Image.h"
 
 #include "RectTransform.h"
-#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

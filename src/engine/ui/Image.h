@@ -4,11 +4,10 @@
 
 #include "CanvasQuad.h"
 #include "Graphic.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
-
-class Material;
 
 // A picture over its object's whole rectangle: the sprite's part of its texture (or plain
 // white without one), tinted by `color`. Without a material of its own it draws with the

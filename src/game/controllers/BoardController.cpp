@@ -18,6 +18,9 @@ GuessResult BoardController::GuessSpot(std::int32_t row, std::int32_t col) {
     const std::shared_ptr<SpotStateGrid> grid = Vars::SpotStates();
     const engine::Color selected = Vars::colorSelected();
     const double now = Vars::GameCurrentTime();
+    if (!board || !grid) {
+        return GuessResult::Invalid;
+    }
 
     if (Vars::TutorialComplete() && !Vars::PostTutorialSelect()) {
         SendPostTutorialReveal();

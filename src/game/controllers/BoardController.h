@@ -35,7 +35,7 @@ public:
 
     // ---- guesses and reveals --------------------------------------------------------------
     // Judges a guess at the selected colour; a correct one is saved, starts its reveal and
-    // moves the tutorial on.
+    // moves the tutorial on. Before a board is built every guess is Invalid and does nothing.
     static GuessResult GuessSpot(std::int32_t row, std::int32_t col);
     // Starts a reveal from the spot without judging it.
     static void GuessSpotAsync(const SpotData& spot);

@@ -19,6 +19,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/services/ResourcePaths.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -115,6 +117,32 @@ TEST_F(AnimatedDrawing, ARevealPopsUpAndSettlesWhileItsColourTurns) {
     }
     EXPECT_EQ(shared->GetColor("_Color"), (Color{1, 0, 0, 1})) << "the shared material stays";
     EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+}
+
+TEST_F(AnimatedDrawing, AnInterfaceImageFadesInByItsColour) {
+    auto fadeIn = std::make_shared<AnimationClip>("fade in", 0.5f);
+    fadeIn->SetCurve(AnimatedProperty::ColorA, AnimationCurve::Linear(0, 0, 0.5f, 1));
+    Canvas& canvas = Testing::MakeCanvas("overlay");
+    GameObject& digit =
+        Testing::MakePanel("digit", canvas.transform(), 24, 16, 16, 16).gameObject();
+    digit.AddComponent<Image>();
+    digit.AddComponent<Animator>()->AddState("fade in", fadeIn);
+
+    // White over black by the image's alpha, at the image's centre; an eighth of a second
+    // before each look but the first.
+    const std::array<std::uint8_t, 4> greys{0, 64, 128, 255};
+    for (std::size_t look = 0; look < greys.size(); ++look) {
+        SCOPED_TRACE(look);
+        if (look > 0) {
+            Frame(look == 3 ? 0.25 : 0.125);
+        }
+        const Shown shown = Draw("animation-fade-" + std::to_string(look) + ".png");
+        EXPECT_NEAR(shown.centre[0], greys[look], 1);
+        if (look > 0) {
+            EXPECT_EQ((std::array{shown.left, shown.right, shown.bottom, shown.top}),
+                      (std::array{24, 39, 16, 31}));
+        }
+    }
 }
 
 }  // namespace

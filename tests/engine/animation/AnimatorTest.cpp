@@ -14,6 +14,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -265,47 +267,67 @@ TEST_F(AnimatorTest, AStatePlayedWhileOffIsEnteredInsteadOfTheDefaultWhenEnabled
     EXPECT_EQ(animator->currentState(), "pop") << "the request was used up";
 }
 
-TEST_F(AnimatorTest, ColourCurvesDriveTheSpriteElseTheMeshRenderersOwnMaterial) {
+TEST_F(AnimatorTest, ColourCurvesDriveTheGraphicElseTheSpriteElseTheMeshRenderersOwnMaterial) {
     const Color start{1, 0.5f, 0.75f, 1};
+    const Color expected{0.25f, 0.5f, 0.75f, 0.5f};  // a quarter second in
     auto fade = std::make_shared<AnimationClip>("fade", 0.5f);
     fade->SetCurve(AnimatedProperty::ColorR, AnimationCurve::Constant(0, 0.5f, 0.25f));
     fade->SetCurve(AnimatedProperty::ColorA, AnimationCurve::Linear(0, 0, 0.5f, 1));
 
+    enum class Target { Graphic, Sprite, Mesh };
     struct Case {
         const char* name;
-        bool sprite;
-        bool mesh;
+        std::vector<Target> on;  // the object's colour holders, in the order added
+        Target driven;
     };
-    for (const Case& c : std::vector<Case>{
-             {"a sprite", true, false}, {"a mesh", false, true}, {"both", true, true}}) {
+    const std::vector<Case> cases{
+        {"a graphic", {Target::Graphic}, Target::Graphic},
+        {"a sprite", {Target::Sprite}, Target::Sprite},
+        {"a mesh", {Target::Mesh}, Target::Mesh},
+        {"a mesh and a sprite", {Target::Mesh, Target::Sprite}, Target::Sprite},
+        {"all three", {Target::Mesh, Target::Sprite, Target::Graphic}, Target::Graphic},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* object = GameObject::Create(c.name);
-        SpriteRenderer* sprite = c.sprite ? object->AddComponent<SpriteRenderer>() : nullptr;
-        if (sprite) {
-            sprite->color = start;
-        }
-        MeshRenderer* mesh = c.mesh ? object->AddComponent<MeshRenderer>() : nullptr;
+        GameObject* object = GameObject::Create<RectTransform>(c.name);
+        Graphic* graphic = nullptr;
+        SpriteRenderer* sprite = nullptr;
+        MeshRenderer* mesh = nullptr;
         auto shared = std::make_shared<Material>(nullptr);
         shared->SetColor(Animator::kColorProperty, start);
-        if (mesh) {
-            mesh->SetMaterial(shared);
+        for (const Target target : c.on) {
+            switch (target) {
+                case Target::Graphic:
+                    graphic = object->AddComponent<Graphic>();
+                    graphic->color = start;
+                    break;
+                case Target::Sprite:
+                    sprite = object->AddComponent<SpriteRenderer>();
+                    sprite->color = start;
+                    break;
+                case Target::Mesh:
+                    mesh = object->AddComponent<MeshRenderer>();
+                    mesh->SetMaterial(shared);
+                    break;
+            }
         }
-        Animator* animator = MakeAnimator(object);
-        animator->AddState("fade", fade);
+        MakeAnimator(object)->AddState("fade", fade);
         Frame(kFrame);
         Frame(kFrame);
 
-        const Color expected{0.25f, 0.5f, 0.75f, 0.5f};
+        if (graphic) {
+            EXPECT_EQ(graphic->color, c.driven == Target::Graphic ? expected : start);
+        }
         if (sprite) {
-            EXPECT_EQ(sprite->color, expected);
-        } else {
-            ASSERT_NE(mesh->sharedMaterial, shared) << "drawn with its own copy";
-            EXPECT_EQ(mesh->sharedMaterial->GetColor(Animator::kColorProperty), expected);
+            EXPECT_EQ(sprite->color, c.driven == Target::Sprite ? expected : start);
+        }
+        if (mesh) {
+            EXPECT_EQ(mesh->sharedMaterial->GetColor(Animator::kColorProperty),
+                      c.driven == Target::Mesh ? expected : start);
+            EXPECT_EQ(mesh->sharedMaterial != shared, c.driven == Target::Mesh)
+                << "driven through its own copy";
         }
         EXPECT_EQ(shared->GetColor(Animator::kColorProperty), start) << "shared one untouched";
-        if (mesh && sprite) {
-            EXPECT_EQ(mesh->sharedMaterial, shared);
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "PngScreenshot.h"
 #include "UiTestSupport.h"
 #include "engine/platform/FileResources.h"
+#include "engine/platform/SdlTtfFont.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine::Testing {
 namespace {
@@ -84,6 +87,20 @@ protected:
 bool Inside(int x, int y, int left, int bottom, int width, int height) {
     return x >= left && x < left + width && y >= bottom && y < bottom + height;
 }
+
+// Installs the game's font for one test.
+class GameFont {
+public:
+    GameFont() {
+        std::string error;
+        std::shared_ptr<IFont> font = SdlTtfFont::Open(SdlTtfFont::kDefaultPath, error);
+        EXPECT_NE(font, nullptr) << error;
+        Text::InstallFont(std::move(font));
+    }
+    GameFont(const GameFont&) = delete;
+    GameFont& operator=(const GameFont&) = delete;
+    ~GameFont() { Text::InstallFont(nullptr); }
+};
 
 TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsActiveImagesOverTheirRectanglesParentsFirst) {
     Canvas& canvas = MakeCanvas("overlay");
@@ -229,6 +246,115 @@ TEST_F(CanvasDrawing, AWorldSpaceCanvasIsDrawnThroughItsCameraOverTheScene) {
     EXPECT_EQ(PixelAt(DrawFrame(), 20, 25), kBlue);
     canvas.worldCamera = camera;
     EXPECT_EQ(PixelAt(DrawFrame(), 20, 25), kRed);
+}
+
+TEST_F(CanvasDrawing, ATextDrawsItsGlyphsInItsColourCentredInItsRectangle) {
+    const GameFont font;
+    Canvas& canvas = MakeCanvas("overlay");
+    Text& digit =
+        *MakePanel("digit", canvas.transform(), 16, 8, 32, 32).gameObject().AddComponent<Text>();
+    digit.SetText("7");
+    digit.fontSize = 24;
+    digit.color = {1, 0, 0, 1};
+
+    const RgbaImage image = DrawFrame();
+    EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-digit.png"), "");
+    EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+    int lit = 0;
+    int solid = 0;
+    int left = kWidth;
+    int right = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Pixel pixel = PixelAt(image, x, y);
+            if (!Inside(x, y, 16, 8, 32, 32)) {
+                ASSERT_EQ(pixel, kBlack) << "outside the rectangle at " << x << ", " << y;
+                continue;
+            }
+            // Red blended over black by the glyphs' coverage.
+            ASSERT_EQ(pixel[1], 0) << "at " << x << ", " << y;
+            ASSERT_EQ(pixel[2], 0) << "at " << x << ", " << y;
+            if (pixel[0] > 0) {
+                ++lit;
+                solid += pixel[0] == 255 ? 1 : 0;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GT(lit, 30);
+    EXPECT_GT(solid, 10);
+    EXPECT_NEAR((left + right + 1) / 2.0, 32, 2.5) << "centred across the rectangle";
+
+    // A new colour tints the same glyphs.
+    digit.color = {0, 1, 0, 1};
+    const RgbaImage green = DrawFrame();
+    int greenLit = 0;
+    for (int y = 8; y < 40; ++y) {
+        for (int x = 16; x < 48; ++x) {
+            const Pixel pixel = PixelAt(green, x, y);
+            EXPECT_EQ(pixel[0], 0);
+            greenLit += pixel[1] > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(greenLit, lit);
+}
+
+// A small interface as a player sees it: a panel, a row of coloured lights, numbers and a
+// title, on a 320 × 180 screen scaled by 1.5.
+using CanvasScreenshot = EngineTest;
+
+TEST_F(CanvasScreenshot, ImagesAndTextsOnAScaledCanvas) {
+    std::string error;
+    auto window = OpenOffscreenWindow(320, 180, error);
+    if (!window) {
+        GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
+    }
+    auto device = std::make_unique<GlRenderDevice>();
+    Services::SetResources(std::make_shared<FileResources>(TINTWAVE_ASSETS_DIR));
+    Shader::ClearCache();
+    {
+        const GameFont font;
+        Canvas& canvas = MakeCanvas("screenshot");
+        canvas.scaleFactor = 1.5f;
+        canvas.Layout();
+        Image& panel = *MakePanel("panel", canvas.transform(), 8, 8, 197, 104)
+                            .gameObject()
+                            .AddComponent<Image>();
+        panel.color = {0.15f, 0.17f, 0.22f, 1};
+        const Color lights[] = {{0.95f, 0.3f, 0.3f, 1},
+                                {0.98f, 0.7f, 0.2f, 1},
+                                {0.4f, 0.85f, 0.4f, 1},
+                                {0.3f, 0.6f, 0.95f, 1},
+                                {0.7f, 0.4f, 0.9f, 1}};
+        for (int i = 0; i < 5; ++i) {
+            const float x = 12 + 38 * static_cast<float>(i);
+            Image& light = *MakePanel("light", panel.transform(), x, 40, 30, 30)
+                                .gameObject()
+                                .AddComponent<Image>();
+            light.color = lights[i];
+            Text& number = *MakePanel("number", light.transform(), 0, 0, 30, 30)
+                                .gameObject()
+                                .AddComponent<Text>();
+            number.SetText(std::to_string(i + 1));
+            number.fontSize = 18;
+            number.color = {0.1f, 0.1f, 0.12f, 1};
+        }
+        Text& title = *MakePanel("title", panel.transform(), 0, 76, 197, 24)
+                           .gameObject()
+                           .AddComponent<Text>();
+        title.SetText("Pick a colour");
+        title.fontSize = 16;
+        title.color = {1, 1, 1, 0.9f};
+
+        RenderPipeline::Render(*device);
+        const RgbaImage image = device->ReadPixels({0, 0, 320, 180});
+        EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-text.png"), "");
+        DestroyImmediate(&canvas.gameObject());
+    }
+    Shader::ClearCache();
+    Services::SetResources(nullptr);
+    device.reset();
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ TEST_F(Guesses, PositionsAndSpotsThatCannotBeGuessedAreInvalid) {
     EXPECT_FALSE(State(1, 1).isRevealed);
 }
 
+TEST_F(Guesses, BeforeABoardIsBuiltEveryGuessIsInvalid) {
+    Vars::SetCurrentTutorialStep(TutorialSteps::clickspot);
+    for (const auto& [row, col] : {std::pair{0, 0}, std::pair{-1, 5}}) {
+        EXPECT_EQ(BoardController::GuessSpot(row, col), GuessResult::Invalid);
+    }
+    EXPECT_TRUE(BoardController::clickedSpots.empty());
+    EXPECT_EQ(Vars::CurrentTutorialStep(), TutorialSteps::clickspot);
+}
+
 TEST_F(Guesses, AWrongColourChangesNothingAndAScheduledColourCanStillBeGuessed) {
     Build({"rr", "rr"});
     UncoverAll();

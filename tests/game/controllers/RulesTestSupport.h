@@ -59,6 +59,29 @@ inline void EndRules() {
     engine::Analytics::Reset();
 }
 
+// Publishes a board drawn with the symbols of Palette() ('.' is an empty spot), every spot
+// covered.
+inline void BuildBoard(const std::vector<std::string>& rows) {
+    const auto height = static_cast<std::int32_t>(rows.size());
+    const auto width = static_cast<std::int32_t>(rows.empty() ? 0 : rows[0].size());
+    std::vector<SpotData> spots;
+    for (std::int32_t r = 0; r < height; ++r) {
+        for (std::int32_t c = 0; c < width; ++c) {
+            const char symbol = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            spots.push_back({symbol == '.', Palette().at(symbol), r, c});
+        }
+    }
+    Vars::SetBoard(std::make_shared<BoardState>(Grid<SpotData>(width, height, std::move(spots))));
+    Vars::SetSpotStates(std::make_shared<SpotStateGrid>(width, height));
+}
+
+// Uncovers every spot of the published board.
+inline void UncoverBoard() {
+    for (const SpotState state : *Vars::SpotStates()) {
+        state.isRevealed = true;
+    }
+}
+
 // A fresh engine on a manual clock, fresh game state and services, and a board drawn with
 // the symbols of Palette() ('.' is an empty spot).
 class RulesTest : public GameTesting::GameTest {
@@ -73,26 +96,9 @@ protected:
         EndRules();
     }
 
-    void Build(const std::vector<std::string>& rows) {
-        const auto height = static_cast<std::int32_t>(rows.size());
-        const auto width = static_cast<std::int32_t>(rows.empty() ? 0 : rows[0].size());
-        std::vector<SpotData> spots;
-        for (std::int32_t r = 0; r < height; ++r) {
-            for (std::int32_t c = 0; c < width; ++c) {
-                const char symbol = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                spots.push_back({symbol == '.', Palette().at(symbol), r, c});
-            }
-        }
-        Vars::SetBoard(
-            std::make_shared<BoardState>(Grid<SpotData>(width, height, std::move(spots))));
-        Vars::SetSpotStates(std::make_shared<SpotStateGrid>(width, height));
-    }
+    void Build(const std::vector<std::string>& rows) { BuildBoard(rows); }
     // Uncovers every spot, as if the whole board had been opened around the guesses.
-    void UncoverAll() {
-        for (const SpotState state : *Vars::SpotStates()) {
-            state.isRevealed = true;
-        }
-    }
+    void UncoverAll() { UncoverBoard(); }
     void Select(char symbol) { Vars::SetColorSelected(Palette().at(symbol)); }
     // Guesses `count` spots of the board built from `rows`, drawn at random, each at its own
     // colour; only uncovered coloured spots are guessed.

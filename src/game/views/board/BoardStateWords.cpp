@@ -1,7 +1,10 @@
 #include "BoardStateWords.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 #include <string>
+#include <thread>
 
 #include "engine/services/Services.h"
 
@@ -10,6 +13,13 @@ namespace {
 // Spots whose look bits the whole redraw makes in one run before it writes their words: a
 // block of scratch that stays in the nearest cache.
 constexpr std::int32_t kBlockCells = 8192;
+// Boards from this many spots on are redrawn whole in two halves at once.
+constexpr std::size_t kTwoHalvesCells = 1 << 18;
+
+// Whole rows for about kBlockCells spots, at least one row.
+std::int32_t BlockRows(std::int32_t width) {
+    return std::max<std::int32_t>(1, kBlockCells / std::max<std::int32_t>(width, 1));
+}
 
 constexpr const char* kSizeWarning =
     "The board, its spot states and the drawn board differ in size; the board is not redrawn.";
@@ -22,9 +32,9 @@ void BoardStateWords::Rebuild(const BoardState& board, const BoardPalette& palet
     const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     words_.assign(size, 0);
     empty_.assign(size, 0);
-    // Whole rows of scratch for about kBlockCells spots, at least one row.
-    const std::int32_t rowsPerBlock = std::max<std::int32_t>(1, kBlockCells / std::max(width_, 1));
-    lookBits_.assign(static_cast<std::size_t>(rowsPerBlock) * static_cast<std::size_t>(width_), 0);
+    // A block of scratch for each half of a board drawn in two halves at once.
+    const std::size_t halves = size >= kTwoHalvesCells ? 2 : 1;  // as RedrawAll splits
+    lookBits_.assign(halves * static_cast<std::size_t>(BlockRows(width_)) * width_, 0);
     // Spots of one colour class share their index: one look-up a class.
     std::vector<std::uint32_t> classIndex;
     classIndex.reserve(board.ClassColors().size());
@@ -153,44 +163,100 @@ void BoardStateWords::Rewrite(ConstSpotState state, std::size_t cell, std::size_
     Widen(redrawn, static_cast<std::int32_t>(index / static_cast<std::size_t>(width_)));
 }
 
+namespace {
+
+// The fields a whole redraw reads and the words it writes.
+struct WholeRedraw {
+    const std::uint8_t* revealed;
+    const std::uint8_t* empty;
+    const std::uint8_t* showColor;
+    const double* showColorTime;
+    const SpotNeighborCount* count;
+    std::uint32_t* words;
+    std::int32_t width;
+    std::int32_t height;
+    double now;
+};
+
+struct RowsRedrawn {
+    std::uint32_t bits = 0;  // every bit that changed in a word
+    std::int64_t shown = 0;
+    // The texture rows of the first and last changed word; last < first for none.
+    std::int32_t first = std::numeric_limits<std::int32_t>::max();
+    std::int32_t last = -1;
+};
+
+// Board rows [from, to) into their words, in blocks of whole rows of `scratch`.
+RowsRedrawn RedrawRows(const WholeRedraw& at, std::int32_t from, std::int32_t to,
+                       std::span<std::uint8_t> scratch) {
+    const std::int32_t width = at.width;
+    const auto rowsPerBlock = static_cast<std::int32_t>(scratch.size()) / width;
+    RowsRedrawn redrawn;
+    for (std::int32_t top = from; top < to; top += rowsPerBlock) {
+        const std::int32_t rows = std::min(rowsPerBlock, to - top);
+        const std::size_t start = static_cast<std::size_t>(top) * width;
+        redrawn.shown += MakeLookBits(at.revealed + start, at.empty + start, at.showColor + start,
+                                      at.showColorTime + start, at.count + start, scratch.data(),
+                                      static_cast<std::size_t>(rows) * width, at.now);
+        for (std::int32_t r = 0; r < rows; ++r) {
+            const std::int32_t row = at.height - 1 - (top + r);
+            const std::uint32_t changed =
+                WriteRow(at.words + static_cast<std::size_t>(row) * width,
+                         scratch.data() + static_cast<std::size_t>(r) * width, width);
+            if (changed != 0) {
+                redrawn.first = std::min(redrawn.first, row);
+                redrawn.last = std::max(redrawn.last, row);
+            }
+            redrawn.bits |= changed;
+        }
+    }
+    return redrawn;
+}
+
+}  // namespace
+
 BoardStateWords::Redrawn BoardStateWords::RedrawAll(const SpotStateGrid& grid, double now) {
     Redrawn redrawn;
     if (words_.empty()) {
         return redrawn;
     }
-    // Each field of the states is one array, row-major.
+    // Each field of the states is one array, row-major. The flags are read as their bytes
+    // (0 or 1), which the compiler can take many at once.
     const ConstSpotState first = grid[0];
-    // The flags are read as their bytes (0 or 1), which the compiler can take several at once.
-    const auto* revealed = reinterpret_cast<const std::uint8_t*>(&first.isRevealed);
-    const auto* showColor = reinterpret_cast<const std::uint8_t*>(&first.showColor);
-    const double* showColorTime = &first.showColorTime;
-    const SpotNeighborCount* count = &first.currentColorNeighbors;
-    const std::uint8_t* empty = empty_.data();
-    const std::int32_t width = width_;
-    const std::int32_t height = height_;
-    const std::int32_t rowsPerBlock = static_cast<std::int32_t>(lookBits_.size()) / width;
-    std::uint32_t changes = 0;
-    std::int64_t shown = 0;
-    for (std::int32_t top = 0; top < height; top += rowsPerBlock) {
-        const std::int32_t rows = std::min(rowsPerBlock, height - top);
-        const std::size_t start = static_cast<std::size_t>(top) * width;
-        shown += MakeLookBits(revealed + start, empty + start, showColor + start,
-                              showColorTime + start, count + start, lookBits_.data(),
-                              static_cast<std::size_t>(rows) * width, now);
-        for (std::int32_t r = 0; r < rows; ++r) {
-            const std::int32_t row = height - 1 - (top + r);
-            const std::uint32_t changed =
-                WriteRow(&words_[static_cast<std::size_t>(row) * width],
-                         lookBits_.data() + static_cast<std::size_t>(r) * width, width);
-            if (changed != 0) {
-                Widen(redrawn, row);
-            }
-            changes |= changed;
-        }
+    const WholeRedraw at{reinterpret_cast<const std::uint8_t*>(&first.isRevealed),
+                         empty_.data(),
+                         reinterpret_cast<const std::uint8_t*>(&first.showColor),
+                         &first.showColorTime,
+                         &first.currentColorNeighbors,
+                         words_.data(),
+                         width_,
+                         height_,
+                         now};
+    const std::span<std::uint8_t> scratch(lookBits_);
+    RowsRedrawn rows;
+    if (words_.size() >= kTwoHalvesCells) {
+        // A large board is bound by how fast one core reads memory: two halves at once, on
+        // this thread and one more, take about half the time.
+        const std::int32_t middle = height_ / 2;
+        const std::span<std::uint8_t> scratchBelow = scratch.subspan(scratch.size() / 2);
+        RowsRedrawn below;
+        std::thread other([&] { below = RedrawRows(at, middle, height_, scratchBelow); });
+        rows = RedrawRows(at, 0, middle, scratch.first(scratch.size() / 2));
+        other.join();
+        rows.bits |= below.bits;
+        rows.shown += below.shown;
+        rows.first = std::min(rows.first, below.first);
+        rows.last = std::max(rows.last, below.last);
+    } else {
+        rows = RedrawRows(at, 0, height_, scratch);
     }
-    redrawn.changed = (changes >> BoardStateTexel::kStateShift) != 0;
+    if (rows.last >= rows.first) {
+        redrawn.firstRow = rows.first;
+        redrawn.rowCount = rows.last - rows.first + 1;
+    }
+    redrawn.changed = (rows.bits >> BoardStateTexel::kStateShift) != 0;
     // Every word was rewritten: the shown spots are counted afresh.
-    shownSpots_ = shown;
+    shownSpots_ = rows.shown;
     return redrawn;
 }
 

@@ -14,7 +14,8 @@
 // The state words of the board in play (BoardStateTexel), in texture order, with the share
 // of coloured spots that show their colour. The words are made once per level and then
 // rewritten in place: wholly for a grid not drawn before, otherwise only at the cells whose
-// drawing can have changed, with the same result as a rewrite of them all. Main thread only.
+// drawing can have changed, with the same result as a rewrite of them all. Main thread only
+// (a whole rewrite of a large board does half of its rows on one more thread, and waits).
 class BoardStateWords {
 public:
     // What a redraw changed.

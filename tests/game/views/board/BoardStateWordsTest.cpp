@@ -117,12 +117,13 @@ TEST_F(Words, SizesThatDisagreeSkipTheFrameAndWarnOncePerLevel) {
 }
 
 // A whole redraw works through the board in blocks of rows; boards of every shape of block
-// (many rows a block, one row a block, a last block cut short) give the words of a rewrite
-// cell by cell.
+// (many rows a block, one row a block, a last block cut short, a large board in two halves of
+// an odd number of rows) give the words of a rewrite cell by cell.
 TEST_F(Words, AWholeRedrawEqualsARewriteOfEveryCellOnWideBoards) {
     std::mt19937 random(11);
     const std::string symbols = "rgbyw.";
-    for (const auto& [width, height] : {std::pair{5, 3}, {3000, 7}, {9000, 2}, {4097, 5}}) {
+    for (const auto& [width, height] :
+         {std::pair{5, 3}, {3000, 7}, {9000, 2}, {4097, 5}, {700, 401}}) {
         std::vector<std::string> rows(static_cast<std::size_t>(height));
         for (std::string& row : rows) {
             for (int c = 0; c < width; ++c) {

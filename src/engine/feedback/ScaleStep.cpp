@@ -1,0 +1,31 @@
+#include "ScaleStep.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ScaleStep::ScaleStep(Ref<Transform> target, float duration, AnimationCurve curve)
+    : target_(target), duration_(std::max(duration, 0.0f)), curve_(std::move(curve)) {}
+
+void ScaleStep::Begin() {
+    if (const Transform* target = target_.get()) {
+        found_ = target->localScale();
+        ScaleBy(curve_.Evaluate(0));
+    }
+}
+
+void ScaleStep::Advance(float elapsed) {
+    ScaleBy(curve_.Evaluate(elapsed / duration_));
+}
+
+void ScaleStep::End() {
+    ScaleBy(1);
+}
+
+void ScaleStep::ScaleBy(float factor) {
+    if (Transform* target = target_.get()) {
+        target->SetLocalScale(found_ * factor);
+    }
+}
+
+}  // namespace engine
