@@ -10,7 +10,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/model/Vars.h"
+#include "game/views/spots/NeighborCountView.h"
 #include "game/views/spots/ObjSpotSizeProvider.h"
 #include "game/views/spots/SpotColorView.h"
 #include "game/views/spots/SpotHighlightView.h"
@@ -151,6 +153,40 @@ TEST_F(SpotViewTest, AnImageTakesTheSpotsColourAndKeepsItOverTheFrame) {
     view->SetSpotData({.color = blue});
     EXPECT_EQ(image->color, blue);
     EXPECT_EQ(console->Count(engine::LogLevel::Error), 0) << "no routine on an inactive object";
+}
+
+TEST_F(SpotViewTest, TheCountIsWrittenOnlyWhenItChangesAndZeroDisablesTheText) {
+    GameObject* object = nullptr;
+    engine::Text* text = nullptr;
+    NeighborCountView* view = nullptr;
+    Construct([&] {
+        object = GameObject::Create<engine::RectTransform>("Count");
+        text = object->AddComponent<engine::Text>();
+        view = object->AddComponent<NeighborCountView>();
+    });
+    EXPECT_FALSE(text->enabled()) << "a count of 0 when enabled";
+
+    state.currentColorNeighbors = 3;
+    view->SetSpotState(given);
+    EXPECT_EQ(text->text(), "3");
+    EXPECT_TRUE(text->enabled());
+    // The same count again writes nothing: a text set by hand stays.
+    text->SetText("x");
+    view->SetSpotState(given);
+    EXPECT_EQ(text->text(), "x");
+    state.currentColorNeighbors = 0;
+    view->SetSpotState(given);
+    EXPECT_EQ(text->text(), "");
+    EXPECT_FALSE(text->enabled());
+
+    // While inactive the count is kept and shown when enabled.
+    object->SetActive(false);
+    state.currentColorNeighbors = 8;
+    view->SetSpotState(given);
+    EXPECT_EQ(text->text(), "");
+    object->SetActive(true);
+    EXPECT_EQ(text->text(), "8");
+    EXPECT_TRUE(text->enabled());
 }
 
 // A pooled effect's colour burst, timed by a 0.3 s feedback; its pool deactivates it.
