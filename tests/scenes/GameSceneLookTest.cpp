@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include <glm/trigonometric.hpp>
 
 #include "GameScenePlay.h"
 #include "OffscreenGlTest.h"
@@ -23,6 +26,7 @@
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
+#include "game/views/colorwheel/ColorPickerWheelVB.h"
 #include "game/views/markers/WrongParticleView.h"
 #include "scenes/GameScenes.h"
 
@@ -267,6 +271,55 @@ TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
     const bool leftColoured = Vars::SpotStates()->At(spot.row, spot.col - 1).showColor;
     ASSERT_FALSE(leftColoured && left.color == spot.color) << "pick a spot with another left";
     EXPECT_NE(GapPixel(Screenshot("game-level1-after-reveal.png")), colour);
+}
+
+TEST_F(GameSceneLook, TheColourWheelLightsTheSelectedColourAtTheTopAndDimsTheRest) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    const auto* ring = engine::World::Instance().Find("ColorWheel");
+    ASSERT_NE(ring, nullptr);
+    const auto* wheel = ring->GetComponent<ColorPickerWheelVB>();
+    const auto palette = Vars::colorsList();
+    ASSERT_FALSE(wheel->leds().empty());
+
+    // Every LED shows its palette colour, lit for the selected colour and at half otherwise;
+    // the lit ones gather at the top of the ring.
+    const auto expectLeds = [&](const engine::RgbaImage& image) {
+        const engine::Color selected = Vars::colorSelected();
+        const engine::Vector3 centre = ring->transform().position();
+        const float sector = 360.0f / static_cast<float>(palette->size());
+        int lit = 0;
+        for (const auto& led : wheel->leds()) {
+            const std::string& name = led->name();
+            const auto index = std::stoul(name.substr(name.find('(') + 1));
+            const engine::Color color = palette->at(index);
+            const bool isSelected = ColorEquality::AreEqual(color, selected);
+            const engine::Color shown =
+                isSelected ? color : engine::Color{color.r / 2, color.g / 2, color.b / 2, 1};
+            const engine::Vector3 at = led->transform().position();
+            EXPECT_EQ(At(image, static_cast<int>(at.x), static_cast<int>(at.y)), PixelOf(shown))
+                << name << " at " << at.x << ", " << at.y;
+            if (isSelected) {
+                ++lit;
+                const float degrees = glm::degrees(std::atan2(at.y - centre.y, at.x - centre.x));
+                EXPECT_LT(std::abs(degrees - 90), sector / 2) << name << " is off the top";
+            }
+        }
+        EXPECT_GT(lit, 0);
+    };
+
+    Frames(90);
+    const engine::RgbaImage start = Screenshot("game-level1-wheel.png");
+    expectLeds(start);
+    // The ring's band shows between the LEDs and its rim.
+    const engine::Vector3 centre = ring->transform().position();
+    EXPECT_NE(At(start, static_cast<int>(centre.x) + 106, static_cast<int>(centre.y)),
+              PixelOf(GameScenes::kBackground));
+
+    // Another colour turns the ring until its sector is at the top.
+    ColorController::SetColor(static_cast<std::int32_t>(palette->size() / 2));
+    Frames(4 * 60);
+    expectLeds(Screenshot("game-level1-wheel-turned.png"));
 }
 
 }  // namespace

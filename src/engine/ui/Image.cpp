@@ -16,6 +16,11 @@ Rect SpriteUvs(const Sprite& sprite) {
             sprite.rect.height / height};
 }
 
+const std::shared_ptr<Texture2D>& White() {
+    static const std::shared_ptr<Texture2D> white = Texture2D::whiteTexture();
+    return white;
+}
+
 // Sets the texture only when it changed: a material's texture is looked up, not rewritten.
 void Bind(Material& material, const std::shared_ptr<Texture2D>& texture) {
     if (material.GetTexture(kMainTexture) != texture) {
@@ -39,7 +44,12 @@ void Image::Draw(IRenderDevice& device, const Canvas& /*rootCanvas*/) {
             defaultMaterial_ = MakeDefaultMaterial();
         }
         drawn = defaultMaterial_.get();
-        Bind(*drawn, textured ? sprite->texture : Texture2D::whiteTexture());
+        // The default material is this image's own: what it holds is known without a lookup.
+        const std::shared_ptr<Texture2D>& texture = textured ? sprite->texture : White();
+        if (texture.get() != defaultTexture_) {
+            drawn->SetTexture(kMainTexture, texture);
+            defaultTexture_ = texture.get();
+        }
     } else if (textured) {
         Bind(*drawn, sprite->texture);
     }

@@ -70,6 +70,10 @@ void Text::Prepare(int pixelSize) {
            "Text::Prepare: the font's image must hold 4 bytes a pixel");
     if (image.width > 0 && image.height > 0) {
         texture_ = MakeTexture(image);
+        if (!material_) {
+            material_ = MakeDefaultMaterial();
+        }
+        material_->SetTexture("_MainTex", texture_);
     }
 }
 
@@ -81,12 +85,6 @@ void Text::Draw(IRenderDevice& device, const Canvas& rootCanvas) {
     Prepare(std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale))));
     if (!texture_) {
         return;
-    }
-    if (!material_) {
-        material_ = MakeDefaultMaterial();
-    }
-    if (material_->GetTexture("_MainTex") != texture_) {
-        material_->SetTexture("_MainTex", texture_);
     }
     // Centred on whole pixels from the rectangle's lower left corner, so that a rectangle
     // placed on the pixel grid shows every glyph texel on one pixel.

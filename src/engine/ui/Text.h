@@ -13,11 +13,12 @@ class IFont;
 class Texture2D;
 
 // A line of text centred in its object's rectangle, drawn in `color` with the installed font,
-// `fontSize` canvas units to the em (at the screen's density: the glyphs are rendered at the
-// root canvas's pixels, so they stay sharp on a scaled canvas). It is not wrapped or clipped
-// to the rectangle. The glyphs are rendered into a texture of its own, made again only when
-// the text, the size in pixels or the font changes. Without a font, or with nothing to show,
-// it draws nothing; a text the font cannot render is reported once (until it changes).
+// `fontSize` canvas units to the em. The glyphs are rendered at the root canvas's scale factor
+// (its screen pixels per canvas unit), so they stay sharp on a scaled screen-space canvas. It
+// is not wrapped or clipped to the rectangle. The glyphs are rendered into a texture of its own,
+// made again only when the text, the size in pixels or the font changes. Without a font, or with
+// nothing to show, it draws nothing; a text the font cannot render is reported once (until it
+// changes).
 class Text : public Graphic {
 public:
     int fontSize = 32;
@@ -40,6 +41,7 @@ private:
     int renderedPixelSize_ = 0;
     int renderedFont_ = -1;
     std::shared_ptr<Texture2D> texture_;
+    // Draws `texture_`, set when it is made.
     std::unique_ptr<Material> material_;
     CanvasQuad quad_;
 };
