@@ -27,10 +27,12 @@
 #include "game/views/spots/SpotColorView.h"
 #include "game/views/spots/SpotParticleColorView.h"
 
+#include "MemcpyBaseline.h"
+
 namespace {
 
 constexpr int kSide = 1024;
-constexpr std::size_t kBytes = 4u << 20;
+constexpr std::size_t kBytes = BenchBaseline::kMemcpyBytes;
 constexpr double kFrame = 1.0 / 60.0;
 // A flood spreads one ring of spots around its start every 1/120 s: two rings a frame.
 constexpr double kRingSeconds = 1.0 / 120.0;
@@ -38,24 +40,7 @@ constexpr double kRingSeconds = 1.0 / 120.0;
 const std::vector<engine::Color> kColors{
     {0.1f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.1f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.9f, 0.8f, 0.2f, 1}};
 
-// Seconds for one copy of 4 MiB on this machine: the unit of the ratios below.
-double MemcpySeconds() {
-    static const double seconds = [] {
-        std::vector<std::uint8_t> from(kBytes, 1);
-        std::vector<std::uint8_t> to(kBytes, 0);
-        double best = 1e9;
-        for (int i = 0; i < 200; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            std::memcpy(to.data(), from.data(), kBytes);
-            benchmark::ClobberMemory();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
-            from[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-        }
-        return best;
-    }();
-    return seconds;
-}
+using BenchBaseline::MemcpySeconds;
 
 void BM_Memcpy4MiB(benchmark::State& state) {
     std::vector<std::uint8_t> from(kBytes, 1);
