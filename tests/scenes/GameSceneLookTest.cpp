@@ -15,6 +15,8 @@
 #include "PngScreenshot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/haptics/TestHaptics.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -253,6 +255,9 @@ TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
     const Pixel colour = PixelOf(spot.color);
     ASSERT_NE(GapPixel(before), colour);
 
+    auto haptics = std::make_unique<engine::TestHaptics>();
+    const engine::TestHaptics* ticks = haptics.get();
+    engine::Haptics::Install(std::move(haptics));
     GuessRight(spot);
     const std::string name =
         "RevealBurst (" + std::to_string(spot.col) + ", " + std::to_string(spot.row) + ")";
@@ -271,6 +276,9 @@ TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
     const bool leftColoured = Vars::SpotStates()->At(spot.row, spot.col - 1).showColor;
     ASSERT_FALSE(leftColoured && left.color == spot.color) << "pick a spot with another left";
     EXPECT_NE(GapPixel(Screenshot("game-level1-after-reveal.png")), colour);
+    // The waves of the flood ticked the controller as they came.
+    EXPECT_FALSE(ticks->played.empty());
+    engine::Haptics::Install(nullptr);
 }
 
 TEST_F(GameSceneLook, TheColourWheelLightsTheSelectedColourAtTheTopAndDimsTheRest) {
