@@ -127,6 +127,9 @@ int GameApplication::Run(const Options& options) {
                              window->RefreshRate());
     while (!window->CloseRequested() && !application->QuitRequested() &&
            (options.maxFrames == 0 || engine::Time::frameCount() < options.maxFrames)) {
+        if (options.beforeFrame) {
+            options.beforeFrame();
+        }
         engine.Frame();
         pacer.Pace();
     }

@@ -316,10 +316,10 @@ void BuildTargetMarker(BoardCameraView* boardCamera) {
 }
 
 // The colour wheel's measures in canvas units and its colours.
-constexpr float kWheelDiameter = 260;
-constexpr float kWheelInset = 170;
-constexpr float kBezelSize = 24;
-constexpr float kLightSize = 17;
+constexpr float kWheelDiameter = 300;
+constexpr float kWheelInset = 180;
+constexpr float kBezelSize = 30;
+constexpr float kLightSize = 24;
 // The LEDs run along the middle of the ring's band.
 constexpr float kLedRadius = kWheelDiameter / 2 * (1 + WheelSprites::kRingInner) / 2;
 constexpr engine::Color kRingColor{0.16f, 0.17f, 0.21f, 1};

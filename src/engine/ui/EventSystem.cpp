@@ -207,6 +207,9 @@ void EventSystem::Move(Pointer& pointer, Vector2 position) {
 }
 
 void EventSystem::Release(int id, Vector2 position, bool mayClick) {
+    // A pointer that moved and was released between two frames drags before it is released,
+    // so that a quick flick pans all the way and a long one is no click.
+    Move(pointers_.at(id), position);
     Pointer pointer = std::move(pointers_.at(id));
     pointers_.erase(id);
     MoveTo(pointer, position);

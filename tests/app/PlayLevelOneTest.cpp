@@ -1,0 +1,286 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameRun.h"
+#include "app/GameApplication.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/model/ColorEquality.h"
+#include "game/model/Vars.h"
+#include "game/views/GameScreen.h"
+#include "game/views/colorwheel/ColorPickerWheelVB.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using AppTesting::GameRun;
+using engine::Vector2;
+
+// A player with a mouse: looks at the screen before each frame, as the game draws it, and
+// answers with SDL's own mouse events. It picks the colour of an uncovered grey spot on the
+// wheel, clicks the spot, drags the board to bring spots into view, turns the mouse wheel
+// once, and stops when the win screen shows.
+class MousePlayer {
+public:
+    int guesses = 0;
+    int wheelPicks = 0;
+    int drags = 0;
+    int scrolls = 0;
+    bool won = false;
+    bool winScreenShown = false;
+    std::string stuck;  // why the player gave up, if it did
+
+    void operator()() {
+        const std::int64_t frame = engine::Time::frameCount();
+        while (!scheduled_.empty() && scheduled_.front().first <= frame) {
+            SDL_PushEvent(&scheduled_.front().second);
+            scheduled_.pop_front();
+        }
+        if (frame < busyUntil_ || !stuck.empty()) {
+            return;
+        }
+        if (engine::SceneManager::GetActiveScene().name != GameScenes::kGame || !Vars::Board() ||
+            !engine::Camera::main()) {
+            return;
+        }
+        if (!settled_) {
+            // The cameras settle on the level's start first.
+            settled_ = true;
+            Wait(90);
+            return;
+        }
+        if (Vars::mode() == GameScreen::kWin) {
+            Finish();
+            return;
+        }
+        if (drags == 0 && guesses >= 1) {
+            Drag(Centre(), {60, -20});
+            return;
+        }
+        if (scrolls == 0 && guesses >= 2) {
+            Scroll(Centre());
+            return;
+        }
+        Play();
+    }
+
+private:
+    static Vector2 Centre() {
+        return {static_cast<float>(engine::Screen::width()) * 0.4f,
+                static_cast<float>(engine::Screen::height()) * 0.5f};
+    }
+
+    static ColorPickerWheelVB* Wheel() {
+        for (engine::GameObject* root : engine::World::Instance().RootObjects()) {
+            if (auto* wheel = root->GetComponentInChildren<ColorPickerWheelVB>()) {
+                return wheel;
+            }
+        }
+        return nullptr;
+    }
+
+    // The screen point of a world position seen by the main camera.
+    static Vector2 OnScreen(Vector2 world) {
+        const engine::Vector3 at =
+            engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        return {at.x, at.y};
+    }
+
+    // Whether the player can click there: well inside the window and clear of the wheel.
+    static bool Clickable(Vector2 at, ColorPickerWheelVB* wheel) {
+        const auto width = static_cast<float>(engine::Screen::width());
+        const auto height = static_cast<float>(engine::Screen::height());
+        constexpr float kMargin = 24;
+        if (at.x < kMargin || at.y < kMargin || at.x > width - kMargin || at.y > height - kMargin) {
+            return false;
+        }
+        if (wheel != nullptr) {
+            const auto& ring = static_cast<const engine::RectTransform&>(wheel->transform());
+            const Vector2 centre =
+                engine::RectTransformUtility::WorldToScreenPoint(nullptr, ring.position());
+            const float reach = ring.rect().width * 0.5f * ring.lossyScale().x + kMargin;
+            if (glm::distance(at, centre) < reach) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Play() {
+        const auto grid = Vars::SpotStates();
+        const auto palette = Vars::colorsList();
+        const BoardDimensions dimensions = Vars::BoardDimensions();
+        ColorPickerWheelVB* wheel = Wheel();
+        if (!grid || !palette || wheel == nullptr) {
+            stuck = "no spot states, palette or wheel";
+            return;
+        }
+        std::optional<std::pair<const SpotData*, Vector2>> inView;
+        std::optional<Vector2> outOfView;
+        for (const SpotData& spot : Vars::Board()->spots) {
+            const SpotState state = grid->At(spot.row, spot.col);
+            if (spot.isEmpty || !state.isRevealed || state.showColor) {
+                continue;
+            }
+            const Vector2 at = OnScreen(dimensions.GetPositionFromSpot(
+                {static_cast<float>(spot.col), static_cast<float>(spot.row)}));
+            if (Clickable(at, wheel)) {
+                inView = {&spot, at};
+                break;
+            }
+            outOfView = at;
+        }
+        if (!inView) {
+            if (outOfView) {
+                // The board follows the drag: pull the spot towards the middle.
+                Vector2 pull = Centre() - *outOfView;
+                const float length = glm::length(pull);
+                Drag(Centre(), length > 250 ? pull * (250 / length) : pull);
+            } else {
+                Wait(10);  // waves still running, or the win on its way
+            }
+            return;
+        }
+        const auto& [spot, at] = *inView;
+        const auto found = std::find_if(palette->begin(), palette->end(), [&](const auto& color) {
+            return ColorEquality::AreEqual(color, spot->color);
+        });
+        if (found == palette->end()) {
+            stuck = "a spot's colour is not in the palette";
+            return;
+        }
+        if (!ColorEquality::AreEqual(Vars::colorSelected(), spot->color)) {
+            if (++picksForThisSpot_ > 3) {
+                stuck = "the wheel did not select the colour clicked on it";
+                return;
+            }
+            const auto index = static_cast<std::size_t>(found - palette->begin());
+            const std::size_t perColour = wheel->leds().size() / palette->size();
+            const engine::GameObject* led =
+                wheel->leds().at(index * perColour + perColour / 2).get();
+            Click(engine::RectTransformUtility::WorldToScreenPoint(nullptr,
+                                                                   led->transform().position()));
+            ++wheelPicks;
+            return;
+        }
+        picksForThisSpot_ = 0;
+        if (++guesses > 400) {
+            stuck = "the board never completes";
+            return;
+        }
+        Click(at);
+    }
+
+    // The win screen follows the win after a moment: wait for it, then close the window.
+    void Finish() {
+        if (!won) {
+            won = true;
+            wonAt_ = engine::Time::frameCount();
+        }
+        // The win screen's layer, found only while it is shown.
+        winScreenShown = engine::World::Instance().Find("Win") != nullptr;
+        if (!winScreenShown && engine::Time::frameCount() - wonAt_ < 900) {
+            return;
+        }
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        Wait(1000);
+    }
+
+    void Wait(int frames) { busyUntil_ = engine::Time::frameCount() + frames; }
+
+    // An SDL event `after` frames from now, at a screen pixel (origin bottom left).
+    void Schedule(int after, SDL_Event event) {
+        scheduled_.emplace_back(engine::Time::frameCount() + after, event);
+    }
+    static SDL_Event MouseEvent(Uint32 type, Vector2 at) {
+        SDL_Event event{};
+        event.type = type;
+        const int x = static_cast<int>(std::floor(at.x));
+        const int y = engine::Screen::height() - 1 - static_cast<int>(std::floor(at.y));
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        return event;
+    }
+
+    void Click(Vector2 at) {
+        Schedule(0, MouseEvent(SDL_MOUSEMOTION, at));
+        Schedule(1, MouseEvent(SDL_MOUSEBUTTONDOWN, at));
+        Schedule(3, MouseEvent(SDL_MOUSEBUTTONUP, at));
+        Wait(15);
+    }
+
+    void Drag(Vector2 from, Vector2 by) {
+        Schedule(0, MouseEvent(SDL_MOUSEMOTION, from));
+        Schedule(1, MouseEvent(SDL_MOUSEBUTTONDOWN, from));
+        constexpr int kSteps = 4;
+        for (int step = 1; step <= kSteps; ++step) {
+            const Vector2 at = from + by * (static_cast<float>(step) / kSteps);
+            Schedule(1 + step, MouseEvent(SDL_MOUSEMOTION, at));
+        }
+        Schedule(2 + kSteps, MouseEvent(SDL_MOUSEBUTTONUP, from + by));
+        ++drags;
+        Wait(20);
+    }
+
+    // One notch up over the board: the next colour of the palette.
+    void Scroll(Vector2 at) {
+        Schedule(0, MouseEvent(SDL_MOUSEMOTION, at));
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = 1;
+        wheel.wheel.preciseY = 1;
+        wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        Schedule(1, wheel);
+        ++scrolls;
+        Wait(10);
+    }
+
+    std::deque<std::pair<std::int64_t, SDL_Event>> scheduled_;
+    std::int64_t busyUntil_ = 0;
+    bool settled_ = false;
+    int picksForThisSpot_ = 0;
+    std::int64_t wonAt_ = 0;
+};
+
+// The shipped game, started as a new player would, played with the mouse alone through
+// SDL's event queue until the first level is won.
+TEST_F(GameRun, APlayerWinsTheFirstLevelWithTheMouseAlone) {
+    MousePlayer player;
+    const int exit = GameApplication::Run(
+        {.maxFrames = 20000, .hiddenWindow = true, .beforeFrame = [&player] { player(); }});
+    ASSERT_EQ(exit, 0);
+    EXPECT_EQ(player.stuck, "");
+    EXPECT_TRUE(player.won) << "after " << player.guesses << " guesses";
+    EXPECT_TRUE(player.winScreenShown);
+    EXPECT_GT(player.guesses, 0);
+    EXPECT_GT(player.wheelPicks, 0) << "colours were picked on the wheel";
+    EXPECT_GT(player.drags, 0);
+    EXPECT_GT(player.scrolls, 0);
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+}
+
+}  // namespace
