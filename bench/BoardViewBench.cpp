@@ -15,6 +15,8 @@
 #include "game/views/board/BoardPalette.h"
 #include "game/views/board/BoardStateWords.h"
 
+#include "MemcpyBaseline.h"
+
 namespace {
 
 constexpr int kSide = 1024;
@@ -56,25 +58,9 @@ struct Board {
     BoardStateWords words;
 };
 
-// Seconds for one copy of the state texture's bytes on this machine: the unit of the
-// ratios below.
-double MemcpySeconds() {
-    static const double seconds = [] {
-        std::vector<std::uint8_t> from(kBytes, 1);
-        std::vector<std::uint8_t> to(kBytes, 0);
-        double best = 1e9;
-        for (int i = 0; i < 200; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            std::memcpy(to.data(), from.data(), kBytes);
-            benchmark::ClobberMemory();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
-            from[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-        }
-        return best;
-    }();
-    return seconds;
-}
+static_assert(kBytes == BenchBaseline::kMemcpyBytes,
+              "the ratios are to a copy of the state texture");
+using BenchBaseline::MemcpySeconds;
 
 // Runs `body` for the benchmark and reports its time as a multiple of MemcpySeconds().
 template <class Body>

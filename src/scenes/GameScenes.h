@@ -42,6 +42,8 @@ public:
     static constexpr float kRevealDamping = 0.8f;
     // The markers stand this far in front of the board, towards the camera.
     static constexpr float kMarkerZ = -1.0f;
+    // A spot coming into colour pops to this many times its size, 0.08 s in.
+    static constexpr float kRevealPopScale = 1.3f;
     static constexpr engine::Color kReticleColor{1.0f, 0.95f, 0.75f, 0.9f};
 
     static std::vector<engine::SceneDefinition> BuildList();

@@ -16,6 +16,8 @@
 #include "PngScreenshot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/haptics/TestHaptics.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -307,6 +309,53 @@ TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
     EXPECT_GT(turnedBlue, samples / 50) << "the traces show the colour";
     EXPECT_EQ(otherChanges, 0);
     EXPECT_LT(bright, samples / 100) << "only the solder points stand out";
+}
+
+TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    Frames(90);
+    const SpotData* next = NextGuess();
+    ASSERT_NE(next, nullptr);
+    const SpotData spot = *next;
+    // A point on the screen a tenth of a spot left of the spot's edge, over the gap or the
+    // neighbour.
+    const BoardDimensions board = Vars::BoardDimensions();
+    const engine::Vector2 centre =
+        board.GetPositionFromSpot({static_cast<float>(spot.col), static_cast<float>(spot.row)});
+    const auto GapPixel = [&](const engine::RgbaImage& image) {
+        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(
+            {centre.x - 0.6f * board.SpotSize.x, centre.y, 0});
+        return At(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    const engine::RgbaImage before = Screenshot("game-level1-before-reveal.png");
+    const Pixel colour = PixelOf(spot.color);
+    ASSERT_NE(GapPixel(before), colour);
+
+    auto haptics = std::make_unique<engine::TestHaptics>();
+    const engine::TestHaptics* ticks = haptics.get();
+    engine::Haptics::Install(std::move(haptics));
+    GuessRight(spot);
+    const std::string name =
+        "RevealBurst (" + std::to_string(spot.col) + ", " + std::to_string(spot.row) + ")";
+    for (int frame = 0; frame < 60 && !engine::World::Instance().Find(name); ++frame) {
+        Frames(1);
+    }
+    ASSERT_NE(engine::World::Instance().Find(name), nullptr) << "the spot gets its effect";
+    // At its widest the pop covers the gap in the spot's colour.
+    Frames(5);
+    EXPECT_EQ(GapPixel(Screenshot("game-level1-reveal-pop.png")), colour);
+
+    // Then it settles and goes back to its pool: beside the spot is its neighbour again.
+    Frames(60);
+    EXPECT_EQ(engine::World::Instance().Find(name), nullptr);
+    const SpotData& left = Vars::Board()->At(spot.row, spot.col - 1);
+    const bool leftColoured = Vars::SpotStates()->At(spot.row, spot.col - 1).showColor;
+    ASSERT_FALSE(leftColoured && left.color == spot.color) << "pick a spot with another left";
+    EXPECT_NE(GapPixel(Screenshot("game-level1-after-reveal.png")), colour);
+    // The waves of the flood ticked the controller as they came.
+    EXPECT_FALSE(ticks->played.empty());
+    engine::Haptics::Install(nullptr);
 }
 
 TEST_F(GameSceneLook, TheColourWheelLightsTheSelectedColourAtTheTopAndDimsTheRest) {

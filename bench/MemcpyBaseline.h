@@ -1,0 +1,37 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace BenchBaseline {
+
+// The size of a 1024 x 1024 board's state texture.
+inline constexpr std::size_t kMemcpyBytes = std::size_t{4} << 20;
+
+// Seconds for one copy of kMemcpyBytes on this machine, the best of 200: the unit of the
+// ratios the benchmarks report as "x_memcpy".
+inline double MemcpySeconds() {
+    static const double seconds = [] {
+        std::vector<std::uint8_t> from(kMemcpyBytes, 1);
+        std::vector<std::uint8_t> to(kMemcpyBytes, 0);
+        double best = 1e9;
+        for (int i = 0; i < 200; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            std::memcpy(to.data(), from.data(), kMemcpyBytes);
+            benchmark::ClobberMemory();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            best = std::min(best, took.count());
+            from[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+}  // namespace BenchBaseline
