@@ -26,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -177,6 +178,17 @@ void AddScenery(GameObject* board) {
     tint->meshRenderers = {frameDrawer};
 }
 
+// A step playing the game's sound `name` on `player`. Without the sound file the feedback
+// plays its other steps, and the log says which sound is missing.
+void AddSoundStep(engine::FeedbackPlayer& player, const char* name) {
+    auto clip = engine::AudioClip::Load(std::string(GameScenes::kSoundFolder) + name);
+    if (!clip) {
+        engine::Services::Console().Warning(clip.Error());
+        return;
+    }
+    player.AddStep<engine::SoundStep>(std::move(clip).Value());
+}
+
 // The wrong-guess burst: a short spray of the guessed colour towards the camera, fading and
 // shrinking as it goes, on the board's 16-unit spots.
 void BuildWrongGuessMarker() {
@@ -199,7 +211,10 @@ void BuildWrongGuessMarker() {
 
     auto* view = GameObject::Create("Markers")->AddComponent<WrongParticleView>();
     view->wrongParticles = burst;
-    view->wrongEffects = GameObject::Create("WrongEffects")->AddComponent<engine::FeedbackPlayer>();
+    auto* wrongEffects = GameObject::Create("WrongEffects")->AddComponent<engine::FeedbackPlayer>();
+    wrongEffects->AddStep<engine::HapticStep>(engine::HapticPreset::LightImpact);
+    AddSoundStep(*wrongEffects, AudioController::kButtonExit);
+    view->wrongEffects = wrongEffects;
 }
 
 // The pointer on the board: the panel in the board's plane (the interface lies in front of
@@ -211,8 +226,11 @@ void AddBoardInput(const SceneCameras& cameras) {
     auto* controls = panel->AddComponent<BoardTouchControls>();
     controls->boardCamera = cameras.main->GetComponent<engine::Camera>();
     controls->boardCameraView = cameras.player;
-    controls->correctEffects =
+    auto* correctEffects =
         GameObject::Create("CorrectEffects")->AddComponent<engine::FeedbackPlayer>();
+    correctEffects->AddStep<engine::HapticStep>(engine::HapticPreset::LightImpact);
+    AddSoundStep(*correctEffects, AudioController::kSpotOutline);
+    controls->correctEffects = correctEffects;
 
     auto* zoom = GameObject::Create("ZoomManager")->AddComponent<ZoomManager>();
     zoom->userCamera = cameras.player;
@@ -309,11 +327,7 @@ void AddRevealEffects() {
     auto* finalEffects =
         GameObject::Create("FinalRevealEffects")->AddComponent<engine::FeedbackPlayer>();
     finalEffects->AddStep<engine::HapticStep>(engine::HapticPreset::LightImpact);
-    // Without the sound file the reveal still ends with its tick.
-    if (auto chime = engine::AudioClip::Load(std::string(GameScenes::kSoundFolder) +
-                                             AudioController::kSpotOutline)) {
-        finalEffects->AddStep<engine::SoundStep>(std::move(chime).Value());
-    }
+    AddSoundStep(*finalEffects, AudioController::kSpotOutline);
     view->finalRevealEffect = finalEffects;
 }
 
