@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/services/UserFiles.h"
+#include "game/model/StoredVariable.h"
+#include "skeinworks/client/data/DataStore.h"
 
 namespace AppTesting {
 
@@ -62,7 +64,13 @@ protected:
         environment.Set("XDG_DATA_HOME", (folder_ / "data").string());
         environment.Set("XDG_STATE_HOME", (folder_ / "state").string());
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    // A run leaves the game's state in the process (the stored variables it registered, the
+    // store's values): each test starts from none, as a new process would.
+    void TearDown() override {
+        StoredVariable::ForgetAllForTests();
+        Skein::DataStore::Instance().Clear();
+        std::filesystem::remove_all(folder_);
+    }
 
     // The lines the run logged at the error level or above.
     static std::vector<std::string> LoggedErrors() {
