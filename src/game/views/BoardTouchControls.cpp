@@ -121,10 +121,12 @@ void BoardTouchControls::Pinch() {
         (first->phase != engine::TouchPhase::Moved && second->phase != engine::TouchPhase::Moved)) {
         return;
     }
-    // Spreading the fingers brings the camera closer. Fingers at one point give no zoom.
+    // Spreading the fingers brings the camera closer. Fingers that went down or are now at one
+    // point have no spread to zoom by: from none, any spread would send the camera to its
+    // closest zoom.
     const float distance = glm::distance(first->position, second->position);
     const float zoom = initialZoom * initialFingersDistance / distance;
-    if (boardCameraView && distance > 0 && std::isfinite(zoom)) {
+    if (boardCameraView && distance > 0 && initialFingersDistance > 0 && std::isfinite(zoom)) {
         boardCameraView->SetZoom(zoom);
     }
     const Vector2 midpoint = (first->position + second->position) / 2.0f;

@@ -156,21 +156,27 @@ TEST_F(BoardInputTest, AThirdFingerChangesNeitherTheFingersTrackedNorThePanRefer
 }
 
 TEST_F(BoardInputTest, FingersAtOnePointPanButDoNotZoom) {
+    // Fingers that start or end at one point have no spread to zoom by.
     struct Case {
         Vector2 first;
         Vector2 second;
+        Vector2 firstTo;
+        Vector2 secondTo;
     };
-    for (const Case& c : {Case{{500, 960}, {500, 960}}, Case{{400, 960}, {600, 960}}}) {
-        SCOPED_TRACE(testing::Message() << "from " << c.first.x << " and " << c.second.x);
+    for (const Case& c : {Case{{500, 960}, {500, 960}, {520, 980}, {520, 980}},
+                          Case{{400, 960}, {600, 960}, {520, 980}, {520, 980}},
+                          Case{{500, 960}, {500, 960}, {420, 980}, {620, 980}}}) {
+        SCOPED_TRACE(testing::Message() << "from " << c.first.x << " and " << c.second.x << " to "
+                                        << c.firstTo.x << " and " << c.secondTo.x);
         const float startZoom = boardCamera->GetZoom();
         Send({InputEvent::TouchDown(0, c.first)});
         Send({InputEvent::TouchDown(1, c.second)});
         const Vector3 from = user->position();
         const Vector2 midpoint = (c.first + c.second) / 2.0f;
-        Send({InputEvent::TouchMove(0, {520, 980}), InputEvent::TouchMove(1, {520, 980})});
+        Send({InputEvent::TouchMove(0, c.firstTo), InputEvent::TouchMove(1, c.secondTo)});
         EXPECT_FLOAT_EQ(boardCamera->GetZoom(), startZoom);
-        ExpectNear(PannedPixels(from), Vector2{520, 980} - midpoint);
-        Send({InputEvent::TouchUp(0, {520, 980}), InputEvent::TouchUp(1, {520, 980})});
+        ExpectNear(PannedPixels(from), (c.firstTo + c.secondTo) / 2.0f - midpoint);
+        Send({InputEvent::TouchUp(0, c.firstTo), InputEvent::TouchUp(1, c.secondTo)});
     }
 }
 
