@@ -1,6 +1,8 @@
 #include "DelayedCalls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Behaviour.h"
 #include "GameObject.h"
@@ -8,6 +10,10 @@
 namespace engine {
 
 void DelayedCalls::Add(Behaviour& owner, std::string name, double due, std::function<void()> call) {
+    // A time that is no number would break the order of `byDue_` and with it every other call.
+    if (std::isnan(due)) {
+        due = std::numeric_limits<double>::infinity();
+    }
     const Id id = nextId_++;
     calls_.emplace(id, Call{&owner, &owner, std::move(name), due, std::move(call)});
     byDue_.emplace(due, id);

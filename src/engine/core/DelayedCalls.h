@@ -24,7 +24,8 @@ class Behaviour;
 // during the pass wait for a later one. A call stays pending until its turn in the pass, so a
 // cancel by an earlier call still reaches it. A call whose behaviour is destroyed or whose
 // object is inactive when its turn comes is dropped without running; a merely disabled
-// behaviour's calls run.
+// behaviour's calls run. A call due at a time that is no number is never due (it stays pending
+// until cancelled).
 class DelayedCalls {
 public:
     void Add(Behaviour& owner, std::string name, double due, std::function<void()> call);

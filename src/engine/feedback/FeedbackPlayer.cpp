@@ -33,6 +33,11 @@ void FeedbackPlayer::Update() {
     }
     AdvanceSteps();
     playing_ = IsPlaying();
+    if (!playing_) {
+        // The play's end and a step's end are measured in different precisions: a step that
+        // the rounding left with a sliver of time ends with the play.
+        EndRunningSteps();
+    }
 }
 
 void FeedbackPlayer::OnDisable() {

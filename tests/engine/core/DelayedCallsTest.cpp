@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,21 @@ TEST_F(DelayedCalls, CallsDueInOnePassRunInTheOrderTheyWereAskedFor) {
     EXPECT_TRUE(other->IsInvoking("again")) << "a call asked for during a pass waits";
     Frame(0.1);
     EXPECT_EQ(TakeCalls(), Lines{"asked during the pass"});
+}
+
+TEST_F(DelayedCalls, ACallWithADelayThatIsNoNumberNeverRunsAndCanBeCancelled) {
+    // Such a delay comes from a computation gone wrong; it must not disturb the other calls.
+    owner->Invoke("never", std::numeric_limits<float>::quiet_NaN(), [] { Note("never"); });
+    owner->Invoke("soon", 0.25f, [] { Note("soon"); });
+    owner->Invoke("later", 0.75f, [] { Note("later"); });
+    Frame(0.5);
+    EXPECT_EQ(TakeCalls(), Lines{"soon"});
+    Frame(0.5);
+    EXPECT_EQ(TakeCalls(), Lines{"later"});
+    EXPECT_TRUE(owner->IsInvoking("never"));
+    owner->CancelInvoke("never");
+    EXPECT_FALSE(owner->IsInvoking("never"));
+    EXPECT_EQ(World::Instance().delayedCalls().size(), 0u);
 }
 
 TEST_F(DelayedCalls, ThousandsOfPendingCallsEachRunOnceInTheirFrame) {

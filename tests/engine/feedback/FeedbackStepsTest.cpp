@@ -100,6 +100,18 @@ TEST_F(FeedbackSteps, AScalePunchCutShortOrRestartedLeavesNoScaleBehind) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST_F(FeedbackSteps, AScalePunchEndsWithItsPlayWhateverTheRoundingOfItsTimes) {
+    // 0.01 + 0.25 in single precision rounds below the exact sum: a frame at that rounded
+    // time ends the play while the step, measured from its own delay, still has time left.
+    auto& punch =
+        player->AddStep<ScaleStep>(&target->transform(), 0.25f, AnimationCurve::Constant(0, 1, 2));
+    punch.delay = 0.01f;
+    player->Play();
+    Frame(static_cast<double>(punch.delay + punch.Duration()));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FLOAT_EQ(ScaleX(), 2) << "the scale found at the start is back";
+}
+
 TEST_F(FeedbackSteps, AFlashJumpsToItsColourAndFadesBack) {
     auto material = std::make_shared<Material>(nullptr);
     material->SetColor("_Color", kRed);
