@@ -73,6 +73,10 @@ void ColorPickerWheelVB::Awake() {
                         true);
 }
 
+void ColorPickerWheelVB::OnDisable() {
+    gesture_.EndDrag();
+}
+
 void ColorPickerWheelVB::Update() {
     const bool landscape = engine::Screen::width() >= engine::Screen::height();
     if (landscape != isLandscape_) {

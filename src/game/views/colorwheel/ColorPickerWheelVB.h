@@ -78,6 +78,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // A wheel hidden in the middle of a drag never hears the drag's end: the drag ends here,
+    // so that the ring turns to the selected colour again once it is shown.
+    void OnDisable() override;
 
 private:
     using ColorKey = std::tuple<float, float, float, float>;

@@ -363,4 +363,20 @@ TEST_F(ColorPickerWheelTest, TheRingTurnsTheShortWayRound) {
     EXPECT_NEAR(wheel->RingAngle(), 50, 1e-2f);
 }
 
+// The win screen hides the wheel, possibly in the middle of a drag, whose end then never
+// comes: shown again, the ring still turns to the selected colour.
+TEST_F(ColorPickerWheelTest, AWheelHiddenInTheMiddleOfADragTurnsAgainOnceShown) {
+    BuildOnFourColours();
+    const Vector2 from = At(180);
+    Play({{E::MouseButtonDown(kLeft, from)},
+          {E::MouseMotion(from + Vector2{0, 10})},
+          {E::MouseMotion(from + Vector2{0, 30})}});
+    wheel->gameObject().SetActive(false);
+    Play({{E::MouseButtonUp(kLeft, from + Vector2{0, 30})}});
+    wheel->gameObject().SetActive(true);
+    ColorController::SetColorIndex(2);
+    Settle();
+    EXPECT_NEAR(wheel->RingAngle(), *wheel->AngleOf(kFour[2]) + 360, 1e-2f);
+}
+
 }  // namespace
