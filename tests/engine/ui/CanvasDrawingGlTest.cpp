@@ -327,8 +327,10 @@ TEST_F(CanvasScreenshot, ImagesAndTextsOnAScaledCanvas) {
                                 {0.4f, 0.85f, 0.4f, 1},
                                 {0.3f, 0.6f, 0.95f, 1},
                                 {0.7f, 0.4f, 0.9f, 1}};
+        // Five 30-unit lights 8 apart, the row centred in the panel.
+        constexpr float kRowLeft = (197 - (5 * 30 + 4 * 8)) / 2.0f;
         for (int i = 0; i < 5; ++i) {
-            const float x = 12 + 38 * static_cast<float>(i);
+            const float x = kRowLeft + 38 * static_cast<float>(i);
             Image& light = *MakePanel("light", panel.transform(), x, 40, 30, 30)
                                 .gameObject()
                                 .AddComponent<Image>();
