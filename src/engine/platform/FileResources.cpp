@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <system_error>
 
 #include "PngChunks.h"
 #include "engine/services/FileText.h"
@@ -55,13 +54,6 @@ RgbaImage CopyPixels(SDL_Surface* surface) {
 
 FileResources::FileResources(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::filesystem::path FileResources::FileFor(std::string_view path,
-                                             std::string_view extension) const {
-    std::filesystem::path file = root_ / path;
-    file += extension;
-    return file;
-}
-
 LoadResult<std::string> FileResources::LoadText(std::string_view path) const {
     if (!ResourcePaths::IsResourcePath(path)) {
         return LoadResult<std::string>::Failure(ResourcePaths::NotAPath("text", path));
@@ -79,12 +71,14 @@ LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {
     if (!ResourcePaths::IsResourcePath(path)) {
         return LoadResult<RgbaImage>::Failure(ResourcePaths::NotAPath("image", path));
     }
-    const std::filesystem::path file = FileFor(path, kImageExtension);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    std::string lookedFor;
+    const std::optional<std::filesystem::path> found =
+        ResourcePaths::FindFile(root_, path, {&kImageExtension, 1}, lookedFor);
+    if (!found) {
         return LoadResult<RgbaImage>::Failure("no image resource " + Quoted(path) +
-                                              " (looked for " + file.string() + ")");
+                                              " (looked for " + lookedFor + ")");
     }
+    const std::filesystem::path& file = *found;
     const auto refuse = [&](std::string_view reason) {
         return LoadResult<RgbaImage>::Failure("cannot read image resource " + Quoted(path) + " (" +
                                               file.string() + "): " + std::string(reason));

@@ -13,8 +13,7 @@ namespace engine {
 // Resources as files under a root folder: the text resource "a/b" is the first of
 // "<root>/a/b.txt", "<root>/a/b.tsv" and "<root>/a/b" that exists (the last for texts named
 // with their own extension, such as the shader stage "Shaders/Unlit.vert"), the image "a/b"
-// is "<root>/a/b.png"
-// (read as PNG only). Names are case-sensitive. A path is refused unless
+// is "<root>/a/b.png" (read as PNG only). Names are case-sensitive. A path is refused unless
 // `ResourcePaths::IsResourcePath` accepts it.
 class FileResources final : public IResources {
 public:
@@ -30,8 +29,6 @@ public:
     LoadResult<RgbaImage> LoadImage(std::string_view path) const override;
 
 private:
-    std::filesystem::path FileFor(std::string_view path, std::string_view extension) const;
-
     std::filesystem::path root_;
 };
 
