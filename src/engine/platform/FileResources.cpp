@@ -12,6 +12,7 @@
 #include <span>
 
 #include "PngChunks.h"
+#include "SurfaceImage.h"
 #include "engine/services/FileText.h"
 #include "engine/services/ResourcePaths.h"
 
@@ -33,22 +34,6 @@ LoadResult<std::string> ReadFile(const std::filesystem::path& file, std::string_
 }
 
 using SurfacePointer = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-RgbaImage CopyPixels(SDL_Surface* surface) {
-    RgbaImage image;
-    image.width = surface->w;
-    image.height = surface->h;
-    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * 4;
-    image.bytes.resize(rowBytes * static_cast<std::size_t>(surface->h));
-    SDL_LockSurface(surface);
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int row = 0; row < surface->h; ++row) {
-        std::memcpy(image.bytes.data() + rowBytes * static_cast<std::size_t>(row),
-                    pixels + static_cast<std::ptrdiff_t>(row) * surface->pitch, rowBytes);
-    }
-    SDL_UnlockSurface(surface);
-    return image;
-}
 
 }  // namespace
 
@@ -118,7 +103,7 @@ LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {
             return fail();
         }
     }
-    return LoadResult<RgbaImage>::Success(CopyPixels(decoded.get()));
+    return LoadResult<RgbaImage>::Success(ImageFromSurface(decoded.get()));
 }
 
 }  // namespace engine

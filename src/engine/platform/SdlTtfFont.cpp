@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
+#include "SurfaceImage.h"
 
 namespace engine {
 namespace {
@@ -59,17 +59,7 @@ LoadResult<RgbaImage> SdlTtfFont::Render(const std::string& text, int pixelSize)
     if (!rgba) {
         return fail(SDL_GetError());
     }
-    RgbaImage image{rgba->w, rgba->h, {}};
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    image.bytes.resize(rowBytes * static_cast<std::size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.bytes.data() + static_cast<std::size_t>(y) * rowBytes,
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
-                    rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
+    RgbaImage image = ImageFromSurface(rgba);
     SDL_FreeSurface(rgba);
     return LoadResult<RgbaImage>::Success(std::move(image));
 }
