@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
@@ -17,12 +18,8 @@ float Pick(const ParticleSystem::Range& range) {
     return Random::Range(range.min, range.max);
 }
 
-float Lerp(float from, float to, float t) {
-    return from + (to - from) * t;
-}
-
 float LifeFraction(const ParticleSystem::Particle& particle) {
-    return particle.lifetime > 0 ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+    return particle.lifetime > 0 ? Mathf::Clamp01(particle.age / particle.lifetime) : 1.0f;
 }
 
 }  // namespace
@@ -44,14 +41,15 @@ void ParticleSystem::Clear() {
 }
 
 float ParticleSystem::SizeOf(const Particle& particle) const {
-    return particle.startSize * Lerp(1.0f, sizeAtEnd, LifeFraction(particle));
+    return particle.startSize * Mathf::Lerp(1.0f, sizeAtEnd, LifeFraction(particle));
 }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
     const float t = LifeFraction(particle);
     const Color& from = particle.startColor;
-    return {from.r * Lerp(1.0f, colorAtEnd.r, t), from.g * Lerp(1.0f, colorAtEnd.g, t),
-            from.b * Lerp(1.0f, colorAtEnd.b, t), from.a * Lerp(1.0f, colorAtEnd.a, t)};
+    return {
+        from.r * Mathf::Lerp(1.0f, colorAtEnd.r, t), from.g * Mathf::Lerp(1.0f, colorAtEnd.g, t),
+        from.b * Mathf::Lerp(1.0f, colorAtEnd.b, t), from.a * Mathf::Lerp(1.0f, colorAtEnd.a, t)};
 }
 
 void ParticleSystem::Update() {
