@@ -104,31 +104,29 @@ void AudioSource::Stop() {
     if (generation_ != AudioDevice::Generation()) {
         return;
     }
-    IAudioDevice* device = AudioDevice::Ready();
-    Owners& owners = CurrentOwners();
-    if (channel_ < 0) {
-        if (owners.music == this) {
+    if (AudioSource*& owner = OwnerSlot(); owner == this) {
+        IAudioDevice* device = AudioDevice::Ready();
+        if (channel_ < 0) {
             device->StopMusic();
-            owners.music = nullptr;
+        } else {
+            device->StopChannel(channel_);
         }
-    } else if (owners.channels[static_cast<std::size_t>(channel_)] == this) {
-        device->StopChannel(channel_);
-        owners.channels[static_cast<std::size_t>(channel_)] = nullptr;
+        owner = nullptr;
     }
     generation_ = -1;
 }
 
 bool AudioSource::isPlaying() const {
-    if (generation_ != AudioDevice::Generation()) {
+    if (generation_ != AudioDevice::Generation() || OwnerSlot() != this) {
         return false;
     }
     const IAudioDevice* device = AudioDevice::Ready();
-    const Owners& owners = CurrentOwners();
-    if (channel_ < 0) {
-        return owners.music == this && device->MusicPlaying();
-    }
-    return owners.channels[static_cast<std::size_t>(channel_)] == this &&
-           device->ChannelPlaying(channel_);
+    return channel_ < 0 ? device->MusicPlaying() : device->ChannelPlaying(channel_);
+}
+
+AudioSource*& AudioSource::OwnerSlot() const {
+    Owners& owners = CurrentOwners();
+    return channel_ < 0 ? owners.music : owners.channels[static_cast<std::size_t>(channel_)];
 }
 
 void AudioSource::Update() {
@@ -142,16 +140,13 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::ApplyVolume() const {
-    if (generation_ != AudioDevice::Generation()) {
+    if (generation_ != AudioDevice::Generation() || OwnerSlot() != this) {
         return;
     }
     IAudioDevice* device = AudioDevice::Ready();
-    const Owners& owners = CurrentOwners();
     if (channel_ < 0) {
-        if (owners.music == this) {
-            device->SetMusicVolume(effectiveVolume());
-        }
-    } else if (owners.channels[static_cast<std::size_t>(channel_)] == this) {
+        device->SetMusicVolume(effectiveVolume());
+    } else {
         device->SetChannelVolume(channel_, effectiveVolume());
     }
 }

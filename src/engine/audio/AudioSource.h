@@ -50,6 +50,9 @@ private:
     void ApplyVolume() const;
     void StartStreamed(IAudioDevice& device);
     void StartEffect(IAudioDevice& device);
+    // Where the owner of this source's channel (or of the music track) is noted; this
+    // source's sound is still under way only while that is this source. In generation_ only.
+    AudioSource*& OwnerSlot() const;
 
     float volume_ = 1.0f;
     std::optional<double> startAt_;
