@@ -12,10 +12,7 @@ namespace {
 
 using Testing::EngineTest;
 using Testing::Lines;
-
-void Note(const std::string& line) {
-    Testing::Calls().push_back(line);
-}
+using Testing::Note;
 
 class DelayedCalls : public EngineTest {
 protected:

@@ -21,6 +21,9 @@ inline std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
 }
+inline void Note(const std::string& line) {
+    Calls().push_back(line);
+}
 
 // Logs each callback as "<tag> <callback>".
 class Recorder : public Behaviour {

@@ -11,10 +11,7 @@ namespace {
 
 using Testing::EngineTest;
 using Testing::Lines;
-
-void Note(const std::string& line) {
-    Testing::Calls().push_back(line);
-}
+using Testing::Note;
 
 std::string AtFrame(const std::string& line) {
     return line + " @" + std::to_string(Time::frameCount());
