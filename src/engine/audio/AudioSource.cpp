@@ -45,7 +45,6 @@ float AudioSource::effectiveVolume() const {
 }
 
 void AudioSource::Play() {
-    startAt_.reset();
     Stop();
     IAudioDevice* device = AudioDevice::Ready();
     if (!clip || !device) {
