@@ -1,12 +1,9 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "AudioTestSupport.h"
+#include "ScopedEnvironment.h"
 #include "engine/platform/SdlMixerAudioDevice.h"
 
 namespace engine::Testing {
@@ -16,25 +13,13 @@ namespace engine::Testing {
 class SdlAudioTest : public AudioTest {
 protected:
     void SetUp() override {
-        if (const char* driver = getenv("SDL_AUDIODRIVER")) {
-            savedDriver_ = driver;
-        }
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        environment_.Set("SDL_AUDIODRIVER", "dummy");
         AudioTest::SetUp();
         AudioDevice::Install(std::make_shared<SdlMixerAudioDevice>());
     }
 
-    void TearDown() override {
-        AudioTest::TearDown();
-        if (savedDriver_) {
-            setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
 private:
-    std::optional<std::string> savedDriver_;
+    ScopedEnvironment environment_;
 };
 
 }  // namespace engine::Testing

@@ -4,11 +4,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ScopedEnvironment.h"
 #include "engine/services/MemoryConsole.h"
 #include "engine/services/Services.h"
 
@@ -30,40 +30,22 @@ protected:
 
     ~PlatformTestFolder() override {
         Services::Reset();
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
 
     // Sets an environment variable until the test ends.
     void SetVariable(const std::string& name, const std::string& value) {
-        Remember(name);
-        setenv(name.c_str(), value.c_str(), 1);
+        environment_.Set(name, value);
     }
-    void UnsetVariable(const std::string& name) {
-        Remember(name);
-        unsetenv(name.c_str());
-    }
+    void UnsetVariable(const std::string& name) { environment_.Set(name, std::nullopt); }
 
     const std::filesystem::path& Folder() const { return folder_; }
     MemoryConsole& Console() { return *console_; }
 
 private:
-    void Remember(const std::string& name) {
-        if (saved_.count(name) == 0) {
-            const char* value = std::getenv(name.c_str());
-            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
-        }
-    }
-
+    ScopedEnvironment environment_;
     std::filesystem::path folder_;
-    std::map<std::string, std::optional<std::string>> saved_;
     std::shared_ptr<MemoryConsole> console_ = std::make_shared<MemoryConsole>();
 };
 
