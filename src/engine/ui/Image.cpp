@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kMainTexture = "_MainTex";
-
 // The sprite's rectangle in texture coordinates.
 Rect SpriteUvs(const Sprite& sprite) {
     const auto width = static_cast<float>(sprite.texture->width());
@@ -23,8 +21,8 @@ const std::shared_ptr<Texture2D>& White() {
 
 // Sets the texture only when it changed: a material's texture is looked up, not rewritten.
 void Bind(Material& material, const std::shared_ptr<Texture2D>& texture) {
-    if (material.GetTexture(kMainTexture) != texture) {
-        material.SetTexture(kMainTexture, texture);
+    if (material.GetTexture(Graphic::kMainTexture) != texture) {
+        material.SetTexture(Graphic::kMainTexture, texture);
     }
 }
 
