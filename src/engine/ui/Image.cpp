@@ -14,18 +14,6 @@ Rect SpriteUvs(const Sprite& sprite) {
             sprite.rect.height / height};
 }
 
-const std::shared_ptr<Texture2D>& White() {
-    static const std::shared_ptr<Texture2D> white = Texture2D::whiteTexture();
-    return white;
-}
-
-// Sets the texture only when it changed: a material's texture is looked up, not rewritten.
-void Bind(Material& material, const std::shared_ptr<Texture2D>& texture) {
-    if (material.GetTexture(Graphic::kMainTexture) != texture) {
-        material.SetTexture(Graphic::kMainTexture, texture);
-    }
-}
-
 }  // namespace
 
 void Image::SetMaterial(std::shared_ptr<Material> material) {
@@ -42,14 +30,9 @@ void Image::Draw(IRenderDevice& device, const Canvas& /*rootCanvas*/) {
             defaultMaterial_ = MakeDefaultMaterial();
         }
         drawn = defaultMaterial_.get();
-        // The default material is this image's own: what it holds is known without a lookup.
-        const std::shared_ptr<Texture2D>& texture = textured ? sprite->texture : White();
-        if (texture.get() != defaultTexture_) {
-            drawn->SetTexture(kMainTexture, texture);
-            defaultTexture_ = texture.get();
-        }
+        drawn->SetTexture(kMainTexture, textured ? sprite->texture : Texture2D::whiteTexture());
     } else if (textured) {
-        Bind(*drawn, sprite->texture);
+        drawn->SetTexture(kMainTexture, sprite->texture);
     }
     drawn->Draw(device, quad_.mesh(), rect.localToWorldMatrix());
 }
