@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -60,20 +59,7 @@ struct Board {
 
 static_assert(kBytes == BenchBaseline::kMemcpyBytes,
               "the ratios are to a copy of the state texture");
-using BenchBaseline::MemcpySeconds;
-
-// Runs `body` for the benchmark and reports its time as a multiple of MemcpySeconds().
-template <class Body>
-void Timed(benchmark::State& state, Body body) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        total += took.count();
-    }
-    state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / MemcpySeconds();
-}
+using BenchBaseline::Timed;
 
 void BM_StateBytesMemcpy(benchmark::State& state) {
     std::vector<std::uint8_t> from(kBytes, 1);
@@ -119,7 +105,7 @@ void BM_RedrawStateAfterAFrameOfReveals(benchmark::State& state) {
     }
     b.words.Redraw(*b.board, b.grid, {}, 0);
     std::size_t frame = 0;
-    double total = 0;
+    BenchBaseline::MemcpyStopwatch stopwatch;
     for (auto _ : state) {
         // Untimed: the frame's spots flip between shown and not shown.
         const std::vector<std::int32_t>& cells = frames[frame++ % frames.size()];
@@ -127,13 +113,11 @@ void BM_RedrawStateAfterAFrameOfReveals(benchmark::State& state) {
             const SpotState spot = (*b.grid)[static_cast<std::size_t>(cell)];
             spot.showColorTime = spot.showColorTime <= 0.5 ? 0.75 : 0.25;
         }
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(b.words.Redraw(*b.board, b.grid, cells, 0.5));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        total += took.count();
+        stopwatch.Measure(
+            [&] { benchmark::DoNotOptimize(b.words.Redraw(*b.board, b.grid, cells, 0.5)); });
     }
     state.counters["cells"] = static_cast<double>(frames[0].size());
-    state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / MemcpySeconds();
+    stopwatch.Report(state);
 }
 BENCHMARK(BM_RedrawStateAfterAFrameOfReveals)->Unit(benchmark::kMicrosecond);
 

@@ -34,4 +34,35 @@ inline double MemcpySeconds() {
     return seconds;
 }
 
+// Adds up the time of the measured part of each iteration; Report sets the counter
+// "x_memcpy" to their mean as a multiple of MemcpySeconds().
+class MemcpyStopwatch {
+public:
+    template <class Body>
+    void Measure(Body&& body) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        total_ += took.count();
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["x_memcpy"] =
+            total_ / static_cast<double>(state.iterations()) / MemcpySeconds();
+    }
+
+private:
+    double total_ = 0;
+};
+
+// Runs `body` for the benchmark, timing all of each iteration, and reports "x_memcpy".
+template <class Body>
+void Timed(benchmark::State& state, Body body) {
+    MemcpyStopwatch stopwatch;
+    for (auto _ : state) {
+        stopwatch.Measure(body);
+    }
+    stopwatch.Report(state);
+}
+
 }  // namespace BenchBaseline

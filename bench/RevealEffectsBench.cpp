@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -40,21 +39,14 @@ constexpr double kRingSeconds = 1.0 / 120.0;
 const std::vector<engine::Color> kColors{
     {0.1f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.1f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.9f, 0.8f, 0.2f, 1}};
 
-using BenchBaseline::MemcpySeconds;
-
 void BM_Memcpy4MiB(benchmark::State& state) {
     std::vector<std::uint8_t> from(kBytes, 1);
     std::vector<std::uint8_t> to(kBytes, 0);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    BenchBaseline::Timed(state, [&] {
         std::memcpy(to.data(), from.data(), kBytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        total += took.count();
-    }
-    state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / MemcpySeconds();
+    });
 }
 BENCHMARK(BM_Memcpy4MiB)->Unit(benchmark::kMicrosecond);
 
@@ -130,7 +122,7 @@ void BM_RevealEffectsPassDuringAFlood(benchmark::State& state) {
     schedule(true);
     const double floodEnd = (kSide / 2 + 1) * kRingSeconds;
     double now = 0;
-    double total = 0;
+    BenchBaseline::MemcpyStopwatch stopwatch;
     double placed = 0;
     for (auto _ : state) {
         // Untimed: the effects of the last frame go back, and a finished flood starts again.
@@ -149,13 +141,10 @@ void BM_RevealEffectsPassDuringAFlood(benchmark::State& state) {
         }
         Vars::SetGameStartTime(-now);
 
-        const auto start = std::chrono::steady_clock::now();
-        effects->OnSpotStateChanged();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        total += took.count();
+        stopwatch.Measure([&] { effects->OnSpotStateChanged(); });
     }
     state.counters["placed"] = placed / static_cast<double>(state.iterations());
-    state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / MemcpySeconds();
+    stopwatch.Report(state);
     engine::Engine::Instance().Reset(std::make_shared<engine::ManualClock>());
 }
 BENCHMARK(BM_RevealEffectsPassDuringAFlood)->Unit(benchmark::kMicrosecond);

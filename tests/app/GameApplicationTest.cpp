@@ -23,7 +23,7 @@ TEST_F(GameRun, TheMainLoopRunsAFewFramesAndEndsCleanly) {
 }
 
 TEST_F(GameRun, WithoutADisplayNorADriverAskedForItSaysSoAndEnds) {
-    environment.Set("SDL_VIDEODRIVER", std::nullopt);
+    UnsetVariable("SDL_VIDEODRIVER");
     EXPECT_EQ(GameApplication::Run({.maxFrames = 2, .hiddenWindow = true}), 1);
     const std::vector<std::string> errors = LoggedErrors();
     ASSERT_EQ(errors.size(), 1u) << "one line says why";

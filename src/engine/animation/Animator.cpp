@@ -173,7 +173,7 @@ void Animator::Enter(std::size_t state) {
     Apply(*states_[state].clip, 0);
 }
 
-bool Animator::TakeTriggeredTransition() {
+void Animator::TakeTriggeredTransition() {
     for (const Transition& transition : transitions_) {
         if (transition.from != *current_) {
             continue;
@@ -182,10 +182,9 @@ bool Animator::TakeTriggeredTransition() {
         if (trigger != triggers_.end()) {
             triggers_.erase(trigger);
             Enter(transition.to);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 void Animator::EndClip() {

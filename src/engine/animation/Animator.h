@@ -78,7 +78,7 @@ private:
 
     std::optional<std::size_t> Find(const std::string& stateName, const char* caller) const;
     void Enter(std::size_t state);
-    bool TakeTriggeredTransition();
+    void TakeTriggeredTransition();
     // Raises clipEnded, then follows the end transition unless a handler changed the state
     // or ended the animator.
     void EndClip();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "IHaptics.h"
-#include "TestHaptics.h"
 
 namespace engine {
 

@@ -57,8 +57,7 @@ void FrameRecorder::Clear(const std::optional<Color>& color, bool depth) {
 }
 
 void FrameRecorder::Draw(const DrawCall& call) {
-    DrawCommand command{call.mesh, call.program,       call.properties != nullptr,
-                        {},        call.objectToWorld, call.state};
+    DrawCommand command{call.mesh, call.program, std::nullopt, call.objectToWorld, call.state};
     if (call.properties != nullptr) {
         command.properties = *call.properties;
     }
@@ -80,7 +79,7 @@ bool FrameRecorder::EndFrame() {
             } else {
                 const auto& drawCommand = std::get<DrawCommand>(command);
                 target_.Draw({drawCommand.mesh, drawCommand.program,
-                              drawCommand.hasProperties ? &drawCommand.properties : nullptr,
+                              drawCommand.properties ? &*drawCommand.properties : nullptr,
                               drawCommand.objectToWorld, drawCommand.state});
             }
         }

@@ -54,8 +54,7 @@ private:
     struct DrawCommand {
         MeshHandle mesh;
         ProgramHandle program;
-        bool hasProperties = false;
-        ShaderProperties properties;
+        std::optional<ShaderProperties> properties;
         glm::mat4 objectToWorld{1.0f};
         RenderState state;
         bool operator==(const DrawCommand&) const = default;

@@ -8,12 +8,23 @@
 #include "Texture2D.h"
 
 namespace engine {
+namespace {
+
+// The entry of `name` in a material's textures (named pairs), or their end.
+template <class Textures>
+auto FindTexture(Textures& textures, std::string_view name) {
+    return std::find_if(textures.begin(), textures.end(),
+                        [name](const auto& texture) { return texture.first == name; });
+}
+
+}  // namespace
 
 Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
 
 void Material::SetValue(std::string_view name, UniformValue value) {
-    std::erase_if(textures_,
-                  [name](const TextureProperty& texture) { return texture.first == name; });
+    if (const auto found = FindTexture(textures_, name); found != textures_.end()) {
+        textures_.erase(found);
+    }
     properties_.Set(name, std::move(value));
 }
 
@@ -30,6 +41,12 @@ void Material::SetVector(std::string_view name, const Vector4& value) {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
+    // A name that already holds a texture keeps its slot: setting the texture of every draw
+    // allocates nothing.
+    if (const auto found = FindTexture(textures_, name); found != textures_.end()) {
+        found->second = std::move(texture);
+        return;
+    }
     SetValue(name, TextureHandle{});
     textures_.emplace_back(std::string(name), std::move(texture));
 }
@@ -50,9 +67,7 @@ Vector4 Material::GetVector(std::string_view name) const {
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(std::string_view name) const {
-    auto found =
-        std::find_if(textures_.begin(), textures_.end(),
-                     [name](const TextureProperty& texture) { return texture.first == name; });
+    const auto found = FindTexture(textures_, name);
     return found != textures_.end() ? found->second : nullptr;
 }
 

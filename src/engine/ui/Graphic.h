@@ -32,6 +32,8 @@ public:
     // The shader of a graphic drawn without a material of its own: its texture ("_MainTex")
     // times "_Color" times the vertex colour.
     static constexpr const char* kShaderName = "Unlit";
+    // The texture property that a graphic's picture is set as.
+    static constexpr const char* kMainTexture = "_MainTex";
 
 protected:
     // A new material of that shader, "_Color" white (the graphic's colour is the vertex

@@ -6,26 +6,12 @@
 namespace engine {
 namespace {
 
-constexpr const char* kMainTexture = "_MainTex";
-
 // The sprite's rectangle in texture coordinates.
 Rect SpriteUvs(const Sprite& sprite) {
     const auto width = static_cast<float>(sprite.texture->width());
     const auto height = static_cast<float>(sprite.texture->height());
     return {sprite.rect.x / width, sprite.rect.y / height, sprite.rect.width / width,
             sprite.rect.height / height};
-}
-
-const std::shared_ptr<Texture2D>& White() {
-    static const std::shared_ptr<Texture2D> white = Texture2D::whiteTexture();
-    return white;
-}
-
-// Sets the texture only when it changed: a material's texture is looked up, not rewritten.
-void Bind(Material& material, const std::shared_ptr<Texture2D>& texture) {
-    if (material.GetTexture(kMainTexture) != texture) {
-        material.SetTexture(kMainTexture, texture);
-    }
 }
 
 }  // namespace
@@ -44,14 +30,9 @@ void Image::Draw(IRenderDevice& device, const Canvas& /*rootCanvas*/) {
             defaultMaterial_ = MakeDefaultMaterial();
         }
         drawn = defaultMaterial_.get();
-        // The default material is this image's own: what it holds is known without a lookup.
-        const std::shared_ptr<Texture2D>& texture = textured ? sprite->texture : White();
-        if (texture.get() != defaultTexture_) {
-            drawn->SetTexture(kMainTexture, texture);
-            defaultTexture_ = texture.get();
-        }
+        drawn->SetTexture(kMainTexture, textured ? sprite->texture : Texture2D::whiteTexture());
     } else if (textured) {
-        Bind(*drawn, sprite->texture);
+        drawn->SetTexture(kMainTexture, sprite->texture);
     }
     drawn->Draw(device, quad_.mesh(), rect.localToWorldMatrix());
 }

@@ -29,8 +29,6 @@ public:
 private:
     std::shared_ptr<Material> material_;
     std::unique_ptr<Material> defaultMaterial_;
-    // The texture `defaultMaterial_` holds, which keeps it alive (compared only).
-    const Texture2D* defaultTexture_ = nullptr;
     CanvasQuad quad_;
 };
 

@@ -73,7 +73,7 @@ void Text::Prepare(int pixelSize) {
         if (!material_) {
             material_ = MakeDefaultMaterial();
         }
-        material_->SetTexture("_MainTex", texture_);
+        material_->SetTexture(kMainTexture, texture_);
     }
 }
 

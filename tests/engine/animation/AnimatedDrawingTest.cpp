@@ -45,10 +45,7 @@ protected:
         OffscreenGlTest::SetUp();
         Services::SetResources(std::make_shared<FileResources>(ResourcePaths::BesideExecutable()));
         Shader::ClearCache();
-        Camera* camera = Testing::AddCamera("main", {0, 0, -10});
-        camera->orthographic = true;
-        camera->orthographicSize = kHeight / 2.0f;
-        camera->backgroundColor = {0, 0, 0, 1};
+        Testing::AddPixelCamera(kHeight);
         Frame(0.125);  // the engine's first frame takes no time
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "engine/feedback/ScaleStep.h"
 #include "engine/feedback/SoundStep.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/haptics/TestHaptics.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -68,4 +68,14 @@ inline Camera* AddCamera(const std::string& name, Vector3 position) {
     return object->AddComponent<Camera>();
 }
 
+// The main camera of a pixel test: orthographic over opaque black, seeing one world unit a
+// pixel of a screen `screenHeight` pixels high, with the world's origin at its centre.
+inline Camera* AddPixelCamera(int screenHeight) {
+    Camera* camera = AddCamera("main", {0, 0, -10});
+    camera->orthographic = true;
+    camera->orthographicSize = static_cast<float>(screenHeight) / 2.0f;
+    camera->backgroundColor = {0, 0, 0, 1};
+    return camera;
+}
+
 }  // namespace engine::Testing

@@ -28,6 +28,19 @@ GLint MinFilter(const TextureSettings& settings) {
     return settings.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
 }
 
+// The info log of a shader or a program, read with that kind's two query functions.
+template <class GetLength, class GetLog>
+std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0) {
+        getLog(object, length, nullptr, log.data());
+    }
+    log.resize(std::strlen(log.c_str()));
+    return log;
+}
+
 // Compiles one stage; on failure returns 0 with the compiler's log in `log`.
 GLuint CompileStage(GLenum stage, const std::string& text, std::string& log) {
     const GLuint shader = glCreateShader(stage);
@@ -39,32 +52,15 @@ GLuint CompileStage(GLenum stage, const std::string& text, std::string& log) {
     if (compiled == GL_TRUE) {
         return shader;
     }
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    log.assign(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0) {
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
-    }
-    log.resize(std::strlen(log.c_str()));
+    log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(shader);
     return 0;
 }
 
-std::string LinkLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0) {
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-    }
-    log.resize(std::strlen(log.c_str()));
-    return log;
-}
-
 template <class T>
-void WriteBuffer(GLuint buffer, const std::vector<T>& values, MeshUsage usage) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(),
+void WriteBuffer(GLenum target, GLuint buffer, const std::vector<T>& values, MeshUsage usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(),
                  usage == MeshUsage::Static ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
 }
 
@@ -191,17 +187,13 @@ void GlRenderDevice::WriteMesh(Mesh& mesh, const MeshData& data) {
            "GlRenderDevice: a mesh's indices name its positions");
     static_assert(std::is_standard_layout_v<Color> && sizeof(Color) == 4 * sizeof(float));
     glBindVertexArray(mesh.vertexArray);
-    WriteBuffer(mesh.positions, data.positions, mesh.usage);
+    WriteBuffer(GL_ARRAY_BUFFER, mesh.positions, data.positions, mesh.usage);
     BindAttribute(kPositionAttribute, mesh.positions, 3, true);
-    WriteBuffer(mesh.uvs, data.uvs, mesh.usage);
+    WriteBuffer(GL_ARRAY_BUFFER, mesh.uvs, data.uvs, mesh.usage);
     BindAttribute(kUvAttribute, mesh.uvs, 2, !data.uvs.empty());
-    WriteBuffer(mesh.colors, data.colors, mesh.usage);
+    WriteBuffer(GL_ARRAY_BUFFER, mesh.colors, data.colors, mesh.usage);
     BindAttribute(kColorAttribute, mesh.colors, 4, !data.colors.empty());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(),
-                 mesh.usage == MeshUsage::Static ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    WriteBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, data.indices, mesh.usage);
     mesh.indexCount = static_cast<int>(data.indices.size());
     glBindVertexArray(0);
 }
@@ -243,7 +235,7 @@ LoadResult<ProgramHandle> GlRenderDevice::CreateProgram(const ShaderSource& sour
     GLint linked = GL_FALSE;
     glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
-        const std::string linkLog = LinkLog(program.name);
+        const std::string linkLog = InfoLog(program.name, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program.name);
         return LoadResult<ProgramHandle>::Failure("Shader '" + source.name +
                                                   "': the stages do not link: " + linkLog);

@@ -35,10 +35,7 @@ protected:
         OffscreenGlTest::SetUp();
         Services::SetResources(std::make_shared<FileResources>(TINTWAVE_ASSETS_DIR));
         Shader::ClearCache();
-        Camera* camera = Testing::AddCamera("main", {0, 0, -10});
-        camera->orthographic = true;
-        camera->orthographicSize = kHeight / 2.0f;
-        camera->backgroundColor = {0, 0, 0, 1};
+        Testing::AddPixelCamera(kHeight);
     }
     void TearDown() override {
         Shader::ClearCache();

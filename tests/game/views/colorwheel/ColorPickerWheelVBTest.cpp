@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/haptics/TestHaptics.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
