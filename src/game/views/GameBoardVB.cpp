@@ -148,7 +148,7 @@ void GameBoardVB::PutEffectAt(std::int32_t x, std::int32_t y, const SpotData& da
     for (ISpotDataReceiver* receiver : effect->spotDataReceivers) {
         receiver->SetSpotData(data);
     }
-    if (const std::shared_ptr<engine::Material>& material = MaterialOf(data)) {
+    if (const std::shared_ptr<engine::Material> material = MaterialOf(data)) {
         for (ISpotMaterialReceiver* receiver : effect->spotMaterialReceivers) {
             receiver->SetMaterial(material);
         }
@@ -158,15 +158,12 @@ void GameBoardVB::PutEffectAt(std::int32_t x, std::int32_t y, const SpotData& da
     }
 }
 
-const std::shared_ptr<engine::Material>& GameBoardVB::MaterialOf(const SpotData& data) {
-    static const std::shared_ptr<engine::Material> none;
-    const auto found = std::find_if(materials_.begin(), materials_.end(),
-                                    [&](const auto& entry) { return entry.first == data.color; });
-    if (found != materials_.end()) {
-        return found->second;
+std::shared_ptr<engine::Material> GameBoardVB::MaterialOf(const SpotData& data) {
+    if (std::shared_ptr<engine::Material> made = MaterialFor(data.color)) {
+        return made;
     }
     if (data.isEmpty || !colorMaterial) {
-        return none;
+        return nullptr;
     }
     auto material = std::make_shared<engine::Material>(*colorMaterial);
     material->SetColor("_Color", data.color);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -94,7 +93,9 @@ private:
     void ReturnToPool(RevealEffect& effect);
     // The head of the pool, made on demand when there is room; null when none.
     RevealEffect* TakeFromPool();
-    const std::shared_ptr<engine::Material>& MaterialOf(const SpotData& data);
+    // The material of the spot's colour, made on its first use; null for an empty spot or
+    // without colorMaterial.
+    std::shared_ptr<engine::Material> MaterialOf(const SpotData& data);
     void PlayBoardFeedback(bool newEffects, bool pendingBefore, double now);
 
     std::vector<std::unique_ptr<RevealEffect>> effects_;

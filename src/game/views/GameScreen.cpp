@@ -1,6 +1,5 @@
 #include "GameScreen.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 

@@ -20,18 +20,6 @@ public:
     static constexpr int kStateShift = 14;
     static constexpr std::uint32_t kNoDigit = 15;
 
-    // A spot's look at game time `now`: its colour shows from its show time on.
-    static constexpr State StateOf(bool isRevealed, bool isEmpty, bool showColor,
-                                   double showColorTime, double now) {
-        if (!isRevealed) {
-            return State::Covered;
-        }
-        if (isEmpty) {
-            return State::Empty;
-        }
-        return showColor && showColorTime <= now ? State::Shown : State::Grey;
-    }
-
     // The figure field of a count of 0 to 8: no figure for 0.
     static constexpr std::uint32_t DigitOf(std::int32_t count) {
         return count != 0 ? static_cast<std::uint32_t>(count) & 15u : kNoDigit;
