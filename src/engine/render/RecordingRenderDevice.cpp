@@ -1,17 +1,13 @@
 #include "RecordingRenderDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kBytesPerTexel = 4;
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
 
 }  // namespace
 
@@ -103,8 +99,7 @@ void RecordingRenderDevice::Draw(const DrawCall& call) {
 
 RgbaImage RecordingRenderDevice::ReadPixels(const PixelRect& region) {
     RgbaImage image{region.width, region.height, {}};
-    const std::uint8_t texel[] = {ToByte(lastClearColor_.r), ToByte(lastClearColor_.g),
-                                  ToByte(lastClearColor_.b), ToByte(lastClearColor_.a)};
+    const std::array<std::uint8_t, 4> texel = ToBytes(lastClearColor_);
     image.bytes.reserve(static_cast<std::size_t>(region.width) * region.height * kBytesPerTexel);
     for (int i = 0; i < region.width * region.height; ++i) {
         image.bytes.insert(image.bytes.end(), std::begin(texel), std::end(texel));

@@ -1,8 +1,8 @@
 #include "Texture2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <cmath>
 
 #include "IRenderDevice.h"
 
@@ -10,10 +10,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kBytesPerTexel = 4;
-
-std::uint8_t ToByte(float component) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
-}
 
 float FromByte(std::uint8_t byte) {
     return static_cast<float>(byte) / 255.0f;
@@ -46,11 +42,9 @@ std::size_t Texture2D::Offset(int x, int y) const {
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
-    std::uint8_t* texel = pixels_.data() + Offset(x, y);
-    texel[0] = ToByte(color.r);
-    texel[1] = ToByte(color.g);
-    texel[2] = ToByte(color.b);
-    texel[3] = ToByte(color.a);
+    const std::array<std::uint8_t, 4> bytes = ToBytes(color);
+    std::copy(bytes.begin(), bytes.end(),
+              pixels_.begin() + static_cast<std::ptrdiff_t>(Offset(x, y)));
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
