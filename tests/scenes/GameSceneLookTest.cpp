@@ -99,12 +99,8 @@ protected:
         return image;
     }
 
-    // The pixel at column x and row y counted from the bottom.
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
-        const std::size_t at =
-            (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
-        return {image.bytes.at(at), image.bytes.at(at + 1), image.bytes.at(at + 2),
-                image.bytes.at(at + 3)};
+        return engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
     }
 
     // Guesses `spot` with its own colour.

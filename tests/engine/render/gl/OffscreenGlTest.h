@@ -21,6 +21,10 @@ std::unique_ptr<SdlWindow> OpenOffscreenWindow(int width, int height, std::strin
 // An engine test with an OpenGL device drawing into a hidden window of SDL's offscreen
 // driver, kWidth × kHeight pixels, which is the screen. Skipped when no context can be made.
 class OffscreenGlTest : public EngineTest {
+public:
+    // The pixel at column x and row y counted from the bottom (y up).
+    static std::array<std::uint8_t, 4> PixelAt(const RgbaImage& image, int x, int y);
+
 protected:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
@@ -30,8 +34,6 @@ protected:
 
     // The whole framebuffer, rows top first.
     RgbaImage ReadScreen();
-    // The pixel at column x and row y counted from the bottom (y up).
-    static std::array<std::uint8_t, 4> PixelAt(const RgbaImage& image, int x, int y);
 
     std::unique_ptr<GlRenderDevice> device;
 
