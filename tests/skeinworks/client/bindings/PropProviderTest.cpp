@@ -234,11 +234,10 @@ TEST_F(PropProviderTest, PlaceholdersAreReplacedEverywhereInOrder) {
 TEST_F(PropProviderTest, NewReplacementPathsReplaceTheOldOnes) {
     store.Set("game.a", "1");
     store.Set("game.b", "2");
-    GameObject* holder = Child("Level", root);
-    auto* provider = holder->AddComponent<PropProvider>();
-    provider->path = "content.levels.{0}";
+    PropProvider* provider = AddProvider(Child("Level", root), "content.levels.{0}");
     provider->SetReplacements({"$.a"});
-    auto* view = Child("Stars", holder)->AddComponent<NumberView>(DataPath("$.stars"));
+    auto* view =
+        Child("Stars", &provider->gameObject())->AddComponent<NumberView>(DataPath("$.stars"));
     store.Set("content.levels.2.stars", 20);
     store.Set("content.levels.3.stars", 30);
 
