@@ -32,4 +32,20 @@ TEST_F(GameRun, WithoutADisplayNorADriverAskedForItSaysSoAndEnds) {
         << "nothing of the player's was opened";
 }
 
+// SDL would fall back to drawing into memory when the display named cannot be reached; the
+// game says which display it could not reach and ends instead of running unseen.
+TEST_F(GameRun, WithADisplayThatNoServerAnswersItNamesItAndEnds) {
+    if (std::filesystem::exists("/tmp/.X11-unix/X97")) {
+        GTEST_SKIP() << "an X server listens on :97 here";
+    }
+    UnsetVariable("SDL_VIDEODRIVER");
+    SetVariable("DISPLAY", ":97");
+    EXPECT_EQ(GameApplication::Run({.maxFrames = 2, .hiddenWindow = true}), 1);
+    const std::vector<std::string> errors = LoggedErrors();
+    ASSERT_EQ(errors.size(), 1u) << "one line says why";
+    EXPECT_NE(errors.front().find("\":97\" (DISPLAY)"), std::string::npos) << errors.front();
+    EXPECT_FALSE(std::filesystem::exists(engine::UserFiles::SettingsDatabase()))
+        << "nothing of the player's was opened";
+}
+
 }  // namespace
