@@ -18,11 +18,29 @@ namespace engine {
 // that took a press gets that pointer's up, drags and end drag. On release the order is up,
 // then a click when the pointer is over the pressed object (also after a drag), then end
 // drag. When the window loses focus (or a finger is cancelled) every held pointer gets its
-// up and end drag, and no click.
+// up and end drag, and no click. Pointers also enter and exit the objects they are over
+// (IPointerEnterHandler): the mouse once it has moved or pressed (until the window loses its
+// focus), a finger while it is down.
+//
+// It keeps the interface's selected object, the one the keyboard works on. The event system
+// made last is the current one.
 class EventSystem {
 public:
+    EventSystem();
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // Null while there is none.
+    static EventSystem* current();
+
     // Pixels a press must move from where it went down before its drag begins.
     float pixelDragThreshold = 5.0f;
+
+    // Null when nothing is selected, or the selected object has been destroyed.
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    // Null clears the selection.
+    void SetSelectedGameObject(GameObject* selected);
 
     // Asked in the order they were added; the first hit wins (the interface's raycaster first,
     // then the world's).
@@ -39,8 +57,11 @@ private:
         Ref<GameObject> press;
         Ref<GameObject> drag;
         Vector2 lastEventPosition{0, 0};
+        // A finger's objects entered, the one under it first.
+        std::vector<Ref<GameObject>> entered;
     };
 
+    void ProcessMouseHover();
     void ProcessMouse(MouseButton button);
     void ProcessTouches();
     void Press(int id, MouseButton button, Vector2 position);
@@ -51,8 +72,20 @@ private:
     // The pointer's event data with its objects as they are now.
     static const PointerEventData& Current(Pointer& pointer);
 
+    // The pointer is over `target` now: exits the objects of `entered` that it has left and
+    // enters the new ones; `entered` becomes `target` and its ancestors.
+    static void Hover(std::vector<Ref<GameObject>>& entered, GameObject* target,
+                      const PointerEventData& data);
+    // The object under `position`, or null.
+    GameObject* HitObject(Vector2 position) const;
+
     std::vector<std::shared_ptr<const IPointerRaycaster>> raycasters_;
     std::map<int, Pointer> pointers_;
+    // Whether the mouse has moved or pressed since the start or the last loss of focus.
+    bool mouseSeen_ = false;
+    Vector2 mouseAt_{0, 0};
+    std::vector<Ref<GameObject>> mouseEntered_;
+    Ref<GameObject> selected_;
 };
 
 }  // namespace engine
