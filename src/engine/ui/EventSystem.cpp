@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "Button.h"
+#include "NavigationTargets.h"
 #include "PointerHandlers.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -109,6 +111,10 @@ std::optional<PointerHit> EventSystem::Raycast(Vector2 screenPosition) const {
     return std::nullopt;
 }
 
+GameObject* EventSystem::ClickReceiverAt(Vector2 screenPosition) const {
+    return FindReceiver<IPointerClickHandler>(HitObject(screenPosition));
+}
+
 GameObject* EventSystem::HitObject(Vector2 position) const {
     const std::optional<PointerHit> hit = Raycast(position);
     return hit ? hit->object : nullptr;
@@ -120,6 +126,55 @@ void EventSystem::Process() {
         ProcessMouse(button);
     }
     ProcessTouches();
+    ProcessKeys();
+}
+
+void EventSystem::ProcessKeys() {
+    if (const GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) {
+        selected_ = nullptr;
+    }
+    static constexpr std::pair<KeyCode, MoveDirection> kArrows[] = {
+        {KeyCode::LeftArrow, MoveDirection::Left},
+        {KeyCode::RightArrow, MoveDirection::Right},
+        {KeyCode::UpArrow, MoveDirection::Up},
+        {KeyCode::DownArrow, MoveDirection::Down},
+    };
+    for (const auto& [key, direction] : kArrows) {
+        if (Input::GetKeyDown(key)) {
+            Move(direction);
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
+        Submit();
+    }
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        Cancel();
+    }
+}
+
+bool EventSystem::Move(MoveDirection direction) {
+    const NavigationTargets targets = NavigationTargets::Find(*this, selected_.get());
+    if (!targets.selectedPosition()) {
+        selected_ = targets.defaultObject();
+        return selected_.get() != nullptr;
+    }
+    Button* nearest = targets.Nearest(direction);
+    if (nearest == nullptr) {
+        return false;
+    }
+    selected_ = &nearest->gameObject();
+    return true;
+}
+
+bool EventSystem::Submit() {
+    const GameObject* selected = selected_.get();
+    Button* button = selected ? selected->GetComponent<Button>() : nullptr;
+    return button != nullptr && button->Click();
+}
+
+bool EventSystem::Cancel() {
+    Button* button = NavigationTargets::Find(*this, nullptr).cancelButton();
+    return button != nullptr && button->Click();
 }
 
 void EventSystem::ProcessMouseHover() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "MoveDirection.h"
 #include "PointerEventData.h"
 #include "PointerRaycaster.h"
 #include "engine/core/Object.h"
@@ -22,8 +23,12 @@ namespace engine {
 // (IPointerEnterHandler): the mouse once it has moved or pressed (until the window loses its
 // focus), a finger while it is down.
 //
-// It keeps the interface's selected object, the one the keyboard works on. The event system
-// made last is the current one.
+// It keeps the interface's selected object, the one the keyboard works on, and after the
+// pointers it reads the keys that work on it: the arrows move it (Move), Enter and Space
+// press it (Submit), Escape presses the screen's cancel button (Cancel). While nothing is
+// selected the arrows select the screen's default object, or do nothing, so that the keys
+// stay free for the game. A selected object that has been deactivated is no longer selected.
+// The event system made last is the current one.
 class EventSystem {
 public:
     EventSystem();
@@ -42,10 +47,21 @@ public:
     // Null clears the selection.
     void SetSelectedGameObject(GameObject* selected);
 
+    // Navigation, from the keyboard (and a pad the same way); each reports whether it did
+    // anything. Move selects the nearest button in `direction` from the selected object
+    // (NavigationTargets::Nearest), or, with nothing on screen selected, the front-most default
+    // object. Submit presses the selected object's button. Cancel presses the front-most cancel
+    // button.
+    bool Move(MoveDirection direction);
+    bool Submit();
+    bool Cancel();
+
     // Asked in the order they were added; the first hit wins (the interface's raycaster first,
     // then the world's).
     void AddRaycaster(std::shared_ptr<const IPointerRaycaster> raycaster);
     std::optional<PointerHit> Raycast(Vector2 screenPosition) const;
+    // The object a click at `screenPosition` would reach; null when none would.
+    GameObject* ClickReceiverAt(Vector2 screenPosition) const;
 
     // The frame's pointer dispatch (Engine::hooks.dispatchPointerEvents).
     void Process();
@@ -62,6 +78,7 @@ private:
     };
 
     void ProcessMouseHover();
+    void ProcessKeys();
     void ProcessMouse(MouseButton button);
     void ProcessTouches();
     void Press(int id, MouseButton button, Vector2 position);
