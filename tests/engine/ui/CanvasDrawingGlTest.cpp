@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
@@ -427,6 +428,31 @@ TEST_F(CanvasDrawing, ButtonsShowTheirStatesInTheirTints) {
     EXPECT_GT(distance(3, 0), 100);
     EXPECT_GT(distance(3, 1), 100);
     EXPECT_GT(distance(1, 0), 20);
+}
+
+TEST_F(CanvasDrawing, AGridDrawsItsChildrenInItsCellsAfterTheLayoutPhase) {
+    Engine::Instance().hooks.layout = [] { Canvas::LayoutAll(); };
+    Canvas& canvas = MakeCanvas("overlay");
+    RectTransform& area = MakePanel("grid", canvas.transform(), 0, 0, kWidth, kHeight);
+    auto& grid = *area.gameObject().AddComponent<GridLayout>();
+    // Four 12-pixel columns 4 apart fit: 60 wide, 2 in from the left; rows from the top.
+    grid.cellSize = {12, 12};
+    grid.spacing = {4, 4};
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                             {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    for (const Color& colour : colours) {
+        AddImage("cell", area, 0, 0, 5, 5, colour);
+    }
+    Frame();
+    const RgbaImage image = DrawFrame();
+    const Pixel expected[] = {kRed, kGreen, kBlue, kRed, kGreen, kBlue};
+    ExpectPixels(image, [&](int x, int y) {
+        const int column = (x - 2) / 16;
+        const int row = (kHeight - 1 - y) / 16;
+        const bool inCell = x >= 2 && (x - 2) % 16 < 12 && (kHeight - 1 - y) % 16 < 12;
+        const int index = row * 4 + column;
+        return inCell && column < 4 && index < 6 ? expected[index] : kBlack;
+    });
 }
 
 // A small interface as a player sees it: a panel, a row of coloured lights, numbers and a
