@@ -45,6 +45,8 @@ public:
     // A spot coming into colour pops to this many times its size, 0.08 s in.
     static constexpr float kRevealPopScale = 1.3f;
     static constexpr engine::Color kReticleColor{1.0f, 0.95f, 0.75f, 0.9f};
+    // The ring a right guess sends out from its spot, at its start.
+    static constexpr engine::Color kGlintColor{1.0f, 0.96f, 0.84f, 0.9f};
 
     static std::vector<engine::SceneDefinition> BuildList();
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 
 // Pieces every scene builds with.
@@ -22,5 +28,10 @@ engine::Button* AddButton(engine::GameObject* parent, const char* name, void (T:
 // A step playing the game's sound `name` on `player`. Without the sound file the feedback
 // plays its other steps, and the log says which sound is missing.
 void AddSoundStep(engine::FeedbackPlayer& player, const char* name);
+
+// A square picture `texels` across drawn in code: `paint` gives the colour of each texel from
+// its centre, in texels from the picture's lower left corner.
+std::shared_ptr<engine::Texture2D> PaintedTexture(
+    int texels, const std::function<engine::Color(engine::Vector2 centre)>& paint);
 
 }  // namespace scenes
