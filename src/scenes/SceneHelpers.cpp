@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameScenes.h"
-#include "engine/audio/AudioClip.h"
+#include "SceneSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/SoundStep.h"
@@ -21,7 +21,7 @@ engine::Button* AddButton(GameObject* parent, const char* name) {
 }
 
 void AddSoundStep(engine::FeedbackPlayer& player, const char* name) {
-    auto clip = engine::AudioClip::Load(std::string(GameScenes::kSoundFolder) + name);
+    auto clip = SceneSounds::OfTheRun().Get(std::string(GameScenes::kSoundFolder) + name);
     if (!clip) {
         engine::Services::Console().Warning(clip.Error());
         return;

@@ -25,8 +25,9 @@ engine::Button* AddButton(engine::GameObject* parent, const char* name, void (T:
     return button;
 }
 
-// A step playing the game's sound `name` on `player`. Without the sound file the feedback
-// plays its other steps, and the log says which sound is missing.
+// A step playing the game's sound `name` on `player`, read from disk on its first use in the
+// run. Without the sound file the feedback plays its other steps, and the log says which
+// sound is missing.
 void AddSoundStep(engine::FeedbackPlayer& player, const char* name);
 
 // A square picture `texels` across drawn in code: `paint` gives the colour of each texel from
