@@ -13,9 +13,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
+#include "engine/platform/SdlGamepadHaptics.h"
 #include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SdlScreen.h"
 #include "engine/platform/SdlTtfFont.h"
@@ -88,6 +90,7 @@ int GameApplication::Run(const Options& options) {
     screen->AttachWindow(window->native());
     engine::Services::SetScreen(screen);
     engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
+    engine::Haptics::Install(std::make_unique<engine::SdlGamepadHaptics>());
     // Without the font the game goes on, its texts not drawn.
     if (std::string fontError;
         auto font = engine::SdlTtfFont::Open(engine::SdlTtfFont::kDefaultPath, fontError)) {
@@ -138,6 +141,7 @@ int GameApplication::Run(const Options& options) {
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
     engine::AudioDevice::Install(nullptr);
+    engine::Haptics::Install(nullptr);
     engine::Text::InstallFont(nullptr);
     frames.reset();
     device.reset();
