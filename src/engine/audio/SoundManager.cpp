@@ -73,6 +73,22 @@ bool SoundManager::IsMuted(SoundTrack track) const {
     return StateOf(track).muted;
 }
 
+template <class Done>
+void SoundManager::Release(Done done) {
+    std::erase_if(sounds_, [&done](const Played& played) {
+        AudioSource* source = played.source.get();
+        if (!source) {
+            return true;
+        }
+        if (!done(played)) {
+            return false;
+        }
+        source->Stop();
+        World::Instance().Destroy(&source->gameObject());
+        return true;
+    });
+}
+
 void SoundManager::FreeTrack(SoundTrack track) {
     Release([track](const Played& played) { return played.track == track; });
 }
@@ -116,22 +132,6 @@ void SoundManager::Update() {
         AudioSource::ApplyVolumes();
     }
     Release([](const Played& played) { return !played.source->isPlaying(); });
-}
-
-template <class Done>
-void SoundManager::Release(Done done) {
-    std::erase_if(sounds_, [&done](const Played& played) {
-        AudioSource* source = played.source.get();
-        if (!source) {
-            return true;
-        }
-        if (!done(played)) {
-            return false;
-        }
-        source->Stop();
-        World::Instance().Destroy(&source->gameObject());
-        return true;
-    });
 }
 
 }  // namespace engine

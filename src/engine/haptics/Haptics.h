@@ -18,11 +18,11 @@ public:
     // Replaces what was installed; null uninstalls (tests end with it).
     static void Install(std::unique_ptr<IHaptics> haptics);
     static void Play(HapticPreset preset);
-    // Whether no receiver has haptics switched off.
-    static bool Allowed();
 
 private:
     friend class HapticReceiver;
+    // Whether no receiver has haptics switched off.
+    static bool Allowed();
     static std::unique_ptr<IHaptics>& Installed();
     // Every receiver made; the destroyed ones are dropped as they are met.
     static inline std::vector<Ref<HapticReceiver>> receivers_;

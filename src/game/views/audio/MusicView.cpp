@@ -99,16 +99,18 @@ engine::Coroutine MusicView::ChangeMusicAfterFade(std::string id) {
 }
 
 void MusicView::PlayMusicImmediately(const SoundClip& sound, bool loop) {
-    const float volume = Vars::MusicVolume();
     SoundManager& manager = SoundManager::Instance();
-    manager.SetTrackVolume(SoundTrack::Music, volume);
+    manager.SetTrackVolume(SoundTrack::Music, Vars::MusicVolume());
     if (!sound.clip) {
         musicSource = {};
         return;
     }
+    // The track alone carries music.volume, which the volume listener keeps up to date: a
+    // clip playing at that volume as well would be heard at its square, quieter than the
+    // clip before it, which heard only the track's.
     musicSource = manager.PlaySound(*sound.clip, {.track = SoundTrack::Music,
                                                   .loop = loop,
-                                                  .volume = volume,
+                                                  .volume = 1.0f,
                                                   .pitch = 1.0f,
                                                   .persistent = true,
                                                   .soloSingleTrack = true});

@@ -36,8 +36,8 @@ public:
     // end of the fade (which may be another than `id`, when music.id changed meanwhile),
     // unless music is off. Ends at once while another change fades.
     engine::Coroutine ChangeMusicAfterFade(std::string id);
-    // Plays one clip on the music track at music.volume, alone on the track and kept across
-    // scene loads.
+    // Plays one clip on the music track, at music.volume (the track's), alone on the track
+    // and kept across scene loads.
     void PlayMusicImmediately(const SoundClip& sound, bool loop);
 
 protected:

@@ -79,11 +79,14 @@ TEST_F(MusicViewTest, AnotherPlaylistFadesTheMusicOutThenStartsItsFirstClip) {
     Frame(0.5);
     EXPECT_EQ(MusicPlaying(), "menu0");
     EXPECT_TRUE(device->Music().loop) << "a playlist of one clip loops";
-    EXPECT_FLOAT_EQ(TrackVolume(), 0.5f) << "the then current music.volume";
-    EXPECT_FLOAT_EQ(view->musicSource->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(device->Music().volume, 0.5f) << "the then current music.volume";
     EXPECT_FALSE(view->startingNewMusic);
     Vars::SetMusicVolume(0.25f);
-    EXPECT_FLOAT_EQ(TrackVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(device->Music().volume, 0.25f);
+    Vars::SetMusicID("home");
+    Run(3.0);
+    EXPECT_EQ(MusicPlaying(), "home0");
+    EXPECT_FLOAT_EQ(device->Music().volume, 0.25f) << "each clip is heard at music.volume";
 }
 
 // A change of playlist asked for while another fades is not lost: the playlist of the
@@ -113,8 +116,7 @@ TEST_F(MusicViewTest, MusicOffFadesOutAndStaysSilentMusicOnStartsAtOnce) {
 
     Vars::SetMusicDisabled(false);
     EXPECT_EQ(MusicPlaying(), "home1") << "at once, the playlist's next clip";
-    EXPECT_FLOAT_EQ(TrackVolume(), 0.8f) << "without a fade-in";
-    EXPECT_FLOAT_EQ(device->Music().volume, 0.8f * 0.8f);
+    EXPECT_FLOAT_EQ(device->Music().volume, 0.8f) << "without a fade-in";
 }
 
 // The switch reacts to a change of the flag only: music switched on while it plays goes on,
