@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DecodedSound.h"
 #include "IAudioDevice.h"
@@ -16,8 +17,9 @@ namespace engine {
 
 // A sound file of the game's resources, named by path without extension like the other
 // resources: "a/b" is the first of "<root>/a/b.ogg", ".flac" and ".wav" that exists. The
-// encoded bytes are kept; a source that plays the clip as an effect decodes it once, on its
-// first play, and a streamed source decodes it while it plays. Copies share the data.
+// encoded bytes are kept; a source that plays the clip as an effect decodes it once per
+// pitch, on its first play at that pitch, and a streamed source decodes it while it plays.
+// Copies share the data.
 class AudioClip {
 public:
     static constexpr std::array<std::string_view, 3> kExtensions = {".ogg", ".flac", ".wav"};
@@ -37,16 +39,22 @@ public:
 
 private:
     friend class AudioSource;
+    struct Decoding {
+        float pitch;
+        std::shared_ptr<const DecodedSound> sound;
+    };
     struct Data {
         std::string name;
         std::shared_ptr<const std::string> bytes;
-        std::shared_ptr<const DecodedSound> decoded;
+        // For the device of generation decodedGeneration.
+        std::vector<Decoding> decoded;
         int decodedGeneration = 0;
     };
     explicit AudioClip(std::shared_ptr<Data> data) : data_(std::move(data)) {}
 
-    // The clip decoded for `device`, the open one, or null (logged) when it cannot be decoded.
-    const DecodedSound* Decoded(IAudioDevice& device) const;
+    // The clip decoded at `pitch` for `device`, the open one, or null (logged) when it cannot
+    // be decoded.
+    const DecodedSound* Decoded(IAudioDevice& device, float pitch) const;
 
     std::shared_ptr<Data> data_;
 };
