@@ -65,9 +65,23 @@ inline std::size_t DistinctColours(std::span<const std::uint8_t> rgba) {
     return colours.size();
 }
 
+// Runs `frame` until `done` holds, sleeping a little between frames so that a video's worker
+// can keep up; false when `done` has not held within 20 s of real time, far above need.
+inline bool PollFrames(const std::function<void()>& frame, const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    return true;
+}
+
 // An engine on a manual clock with test resources and the silent sound device. The video's
 // worker thread runs in real time, so tests that wait for its frames run engine frames
-// until what they wait for has happened, within a bound of real time far above need.
+// until what they wait for has happened.
 class VideoTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -90,18 +104,9 @@ protected:
         return path;
     }
 
-    // Runs frames of `seconds` until `done` holds; false when it has not within 20 s of real
-    // time.
+    // Runs frames of `seconds` until `done` holds; false when it has not in time.
     bool FramesUntil(const std::function<bool()>& done, double seconds = 0) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frame(seconds);
-        }
-        return true;
+        return PollFrames([&] { Frame(seconds); }, done);
     }
 
     std::shared_ptr<MemoryResources> resources = std::make_shared<MemoryResources>();
