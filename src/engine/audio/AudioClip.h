@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     // engine runs silently it only has to be readable. A file over kMaxFileBytes is refused
     // before it is read.
     static LoadResult<AudioClip> Load(const std::filesystem::path& root, std::string_view path);
+    // A clip of 16-bit samples, `channels` of them interleaved per frame at `rate` frames a
+    // second, named `name` in messages: the sound of another kind of file (a video's),
+    // decoded by its own reader. Kept as a WAV file, which every device plays.
+    static AudioClip FromSamples(std::string name, std::span<const std::int16_t> samples, int rate,
+                                 int channels);
 
     const std::string& name() const { return data_->name; }
 
