@@ -92,17 +92,17 @@ public:  // the case table's checks read the fixture
     }
 
     void Press(engine::Vector2 at = kCentre) {
-        engine::InputEvent down{.type = engine::InputEvent::Type::MouseButtonDown};
-        down.mouseButton = engine::MouseButton::Left;
-        down.position = at;
-        engine::Input::Push(down);
-        Frame();
+        Mouse(engine::InputEvent::Type::MouseButtonDown, at);
     }
     void Release(engine::Vector2 at = kCentre) {
-        engine::InputEvent up{.type = engine::InputEvent::Type::MouseButtonUp};
-        up.mouseButton = engine::MouseButton::Left;
-        up.position = at;
-        engine::Input::Push(up);
+        Mouse(engine::InputEvent::Type::MouseButtonUp, at);
+    }
+    // The left button goes `type` at `at`, then a frame runs.
+    void Mouse(engine::InputEvent::Type type, engine::Vector2 at) {
+        engine::InputEvent event{.type = type};
+        event.mouseButton = engine::MouseButton::Left;
+        event.position = at;
+        engine::Input::Push(event);
         Frame();
     }
 
