@@ -36,7 +36,7 @@ const Row kRows[] = {
 }  // namespace
 
 void FText::Start() {
-    engine::Text* label = gameObject().GetComponent<engine::Text>();
+    engine::TextLabel* label = gameObject().GetComponent<engine::TextLabel>();
     TextComponent = label;
     if (label) {
         TextStart = label->text();
@@ -44,7 +44,7 @@ void FText::Start() {
 }
 
 void FText::Update() {
-    engine::Text* label = TextComponent.get();
+    engine::TextLabel* label = TextComponent.get();
     if (!label) {
         return;
     }

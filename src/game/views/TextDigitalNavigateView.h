@@ -5,20 +5,21 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextLabel.h"
 
 // A dot-matrix sign: `charsCount` characters of an endless tape (the gap, the text, the gap,
 // the text, ...) shown in `TextComponent`, moved on by one character every `time` seconds of
 // game time. The first label is written `time` seconds after the start, already one
-// character in. However short the text, the tape is refilled before it runs dry; a window of
-// fewer than one character shows nothing.
+// character in. The label is set in the mono typeface, left-aligned, so that the characters
+// keep their places in the window as they move. However short the text, the tape is refilled before
+// it runs dry; a window of fewer than one character shows nothing.
 class TextDigitalNavigateView : public engine::Behaviour {
 public:
     static constexpr const char* kTimer = "TimerFunc";
 
     std::string textStart;
     // The label of its own object when not set.
-    engine::Ref<engine::Text> TextComponent;
+    engine::Ref<engine::TextLabel> TextComponent;
     int charsCount = 14;
     float time = 0.2f;
     std::string textEndSpace = "    ";
