@@ -2,11 +2,51 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace engine {
+namespace {
+
+// Whether SDL's video runs on one of its drivers that draw into memory alone. SDL falls back
+// to its offscreen driver when no display answers, and the game would run there unseen: such
+// a driver serves only when asked for by name.
+bool RunsUnseen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool drawsIntoMemory = driver != nullptr && (std::string_view(driver) == "offscreen" ||
+                                                       std::string_view(driver) == "dummy");
+    return drawsIntoMemory && (asked == nullptr || *asked == '\0');
+}
+
+// The displays the environment names, each as `":0" (DISPLAY)`, joined by " or "; empty for
+// none.
+std::string NamedDisplays() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            names +=
+                (names.empty() ? "\"" : " or \"") + std::string(value) + "\" (" + variable + ")";
+        }
+    }
+    return names;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL could not start its video: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (RunsUnseen()) {
+        const std::string displays = NamedDisplays();
+        error = (displays.empty() ? std::string("No display to show the game on")
+                                  : "Cannot show the game on the display " + displays +
+                                        ": no X server or Wayland compositor answers there") +
+                " (SDL_VIDEODRIVER=offscreen runs the game without one)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

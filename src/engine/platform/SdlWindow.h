@@ -22,7 +22,9 @@ public:
         bool hidden = false;
     };
 
-    // The window, or nullptr with `error` set when SDL or OpenGL cannot provide it.
+    // The window, or nullptr with `error` set when SDL or OpenGL cannot provide it, and when
+    // no display answers (SDL would fall back to drawing into memory) unless SDL_VIDEODRIVER
+    // asks for such a driver by name.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
