@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
@@ -21,6 +23,8 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextRenderer.h"
 
 namespace engine::Testing {
 namespace {
@@ -85,18 +89,58 @@ bool Inside(int x, int y, int left, int bottom, int width, int height) {
     return x >= left && x < left + width && y >= bottom && y < bottom + height;
 }
 
-// Installs the game's font for one test.
+// Installs the game's fonts for one test.
 class GameFont {
 public:
     GameFont() {
-        std::string error;
-        std::shared_ptr<IFont> font = SdlTtfFont::Open(SdlTtfFont::kDefaultPath, error);
-        EXPECT_NE(font, nullptr) << error;
-        Text::InstallFont(std::move(font));
+        for (const auto& [path, typeface] :
+             {std::pair{SdlTtfFont::kDefaultPath, Text::Typeface::Sans},
+              std::pair{SdlTtfFont::kMonoPath, Text::Typeface::Mono}}) {
+            std::string error;
+            std::shared_ptr<IFont> font = SdlTtfFont::Open(path, error);
+            EXPECT_NE(font, nullptr) << error;
+            Text::InstallFont(std::move(font), typeface);
+        }
     }
     GameFont(const GameFont&) = delete;
     GameFont& operator=(const GameFont&) = delete;
-    ~GameFont() { Text::InstallFont(nullptr); }
+    ~GameFont() {
+        Text::InstallFont(nullptr, Text::Typeface::Sans);
+        Text::InstallFont(nullptr, Text::Typeface::Mono);
+    }
+};
+
+// The rows and columns of `image` that hold a pixel brighter than black.
+struct LitArea {
+    int left = kNone;
+    int right = -1;
+    int bottom = kNone;
+    int top = -1;
+    std::vector<bool> rows;
+    static constexpr int kNone = 1 << 20;
+
+    LitArea(const RgbaImage& image, int width, int height) : rows(height, false) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto pixel = OffscreenGlTest::PixelAt(image, x, y);
+                if (pixel[0] > 0 || pixel[1] > 0 || pixel[2] > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y);
+                    rows[y] = true;
+                }
+            }
+        }
+    }
+    // Runs of lit rows with unlit rows between them.
+    int Bands() const {
+        int bands = 0;
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            bands += rows[y] && (y == 0 || !rows[y - 1]) ? 1 : 0;
+        }
+        return bands;
+    }
 };
 
 TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsActiveImagesOverTheirRectanglesParentsFirst) {
@@ -297,6 +341,38 @@ TEST_F(CanvasDrawing, ATextDrawsItsGlyphsInItsColourCentredInItsRectangle) {
     EXPECT_EQ(greenLit, lit);
 }
 
+TEST_F(CanvasDrawing, AWrappedTextShowsItsLinesFromItsRectanglesTopLeftCorner) {
+    const GameFont font;
+    Canvas& canvas = MakeCanvas("overlay");
+    Text& text = *MakePanel("back", canvas.transform(), 4, 4, 44, 40)
+                      .gameObject()
+                      .AddComponent<TextRenderer>();
+    text.SetText("Zurück zum Menü");
+    text.fontSize = 11;
+    text.horizontalAlignment = HorizontalAlignment::Left;
+    text.verticalAlignment = VerticalAlignment::Top;
+
+    const RgbaImage image = DrawFrame();
+    EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-wrapped.png"), "");
+    EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+    const LitArea lit(image, kWidth, kHeight);
+    EXPECT_EQ(lit.Bands(), 3) << "one line a word: no two of them fit in 44 pixels";
+    EXPECT_LE(lit.left, 5) << "from the left edge";
+    EXPECT_LT(lit.right, 48) << "within the rectangle's width";
+    EXPECT_GE(lit.top, 40) << "from the top edge";
+    EXPECT_LT(lit.top, 44);
+
+    // The same text on one line does not fit and is drawn whole past both edges.
+    text.wrap = false;
+    text.horizontalAlignment = HorizontalAlignment::Center;
+    text.rectTransform().SetSizeDelta({20, 40});
+    text.rectTransform().SetAnchoredPosition({22, 4});
+    const LitArea line(DrawFrame(), kWidth, kHeight);
+    EXPECT_EQ(line.Bands(), 1);
+    EXPECT_LT(line.left, 16);
+    EXPECT_GT(line.right, 47);
+}
+
 // A small interface as a player sees it: a panel, a row of coloured lights, numbers and a
 // title, on a 320 × 180 screen scaled by 1.5.
 using CanvasScreenshot = EngineTest;
@@ -346,9 +422,27 @@ TEST_F(CanvasScreenshot, ImagesAndTextsOnAScaledCanvas) {
         title.fontSize = 16;
         title.color = {1, 1, 1, 0.9f};
 
+        Text& wrapped = *MakePanel("wrapped", canvas.transform(), 8, 8, 197, 34)
+                             .gameObject()
+                             .AddComponent<TextRenderer>();
+        wrapped.SetText("Zurück zum Hauptmenü, oder weiter zur nächsten Ebene?");
+        wrapped.fontSize = 11;
+        wrapped.color = {0.85f, 0.88f, 0.95f, 1};
+        wrapped.horizontalAlignment = HorizontalAlignment::Left;
+        wrapped.verticalAlignment = VerticalAlignment::Top;
+        Text& sign = *MakePanel("sign", canvas.transform(), 8, 0, 197, 10)
+                          .gameObject()
+                          .AddComponent<TextLabel>();
+        sign.SetText("   HELLO WORLD");
+        sign.typeface = Text::Typeface::Mono;
+        sign.fontSize = 9;
+        sign.color = {0.98f, 0.7f, 0.2f, 1};
+        sign.horizontalAlignment = HorizontalAlignment::Left;
+
         RenderPipeline::Render(*device);
         const RgbaImage image = device->ReadPixels({0, 0, 320, 180});
         EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-text.png"), "");
+        EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
         DestroyImmediate(&canvas.gameObject());
     }
     Shader::ClearCache();
