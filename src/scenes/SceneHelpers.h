@@ -23,4 +23,8 @@ engine::Button* AddButton(engine::GameObject* parent, const char* name, void (T:
 // plays its other steps, and the log says which sound is missing.
 void AddSoundStep(engine::FeedbackPlayer& player, const char* name);
 
+// The home screen's backdrop over `canvas`, with its animation: a slow breath while it waits,
+// and state "1", which lifts it away and then opens the board.
+engine::GameObject* AddHomeBackground(engine::GameObject* canvas);
+
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "game/controllers/GameController.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/model/Vars.h"
+#include "game/views/BgHomeView.h"
 #include "game/views/GameScreen.h"
 
 namespace {
@@ -53,11 +54,14 @@ void EnterGame(std::string_view button) {
     }
     Vars::SetMode(kGameMode);
     const GameController* game = Vars::GameCode.get();
-    engine::GameObject* background = game ? game->Background.get() : nullptr;
-    if (background) {
-        background->SendMessage(Buttons::kPlayAnimationMessage);
+    const engine::GameObject* background = game ? game->Background.get() : nullptr;
+    BgHomeView* view = background ? background->GetComponent<BgHomeView>() : nullptr;
+    if (view) {
+        view->PlayAnimation();
     } else {
-        Warn(button, game ? "background" : "game controller");
+        Warn(button, !game        ? "game controller"
+                     : background ? "home background view"
+                                  : "background");
     }
 }
 

@@ -8,7 +8,8 @@
 
 // A button made of a scene object with a collider: pressing it (the left mouse button or a
 // finger) shrinks it to `scaleOnClick` of its size, plays the button sound and runs the
-// action its object's name selects ("btnPlay", "btnRestart", ...), but only in the screen
+// action its object's name selects ("btnPlay", "btnRestart", "btnGame" lifting the home
+// background away, ...), but only in the screen
 // mode `LayerName` (any mode when empty). Releasing the press, wherever the pointer is then,
 // gives it its size back. An object of another name only shrinks and plays the sound; an
 // action whose target is missing (no game controller, screen stack, sound controller or
@@ -17,9 +18,6 @@ class Buttons : public engine::Behaviour,
                 public engine::IPointerDownHandler,
                 public engine::IPointerUpHandler {
 public:
-    // Sent to the home background, whose view plays its lift animation.
-    static constexpr const char* kPlayAnimationMessage = "PlayAnimation";
-
     bool ExitButton = false;
     std::string LayerName;
     engine::Vector3 scaleStart{1, 1, 1};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -19,18 +20,12 @@
 #include "game/controllers/GameController.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/model/Vars.h"
+#include "game/views/BgHomeView.h"
 #include "game/views/GameScreen.h"
 
 namespace {
 
 using engine::GameObject;
-
-// Notes the messages its object receives.
-class MessageRecorder final : public engine::Behaviour {
-public:
-    void ReceiveMessage(std::string_view message) override { received.emplace_back(message); }
-    std::vector<std::string> received;
-};
 
 // The three scenes, "game" holding the level flow, its screen stack with the home layer
 // shown, the home background, the sound controller and one legacy button of the name
@@ -69,8 +64,12 @@ public:  // the case table's checks read the fixture
               &screen->layerTutorial, &screen->layerWin}) {
             *layer = GameObject::Create("layer");
         }
-        background =
-            GameObject::Create(GameController::kBackgroundName)->AddComponent<MessageRecorder>();
+        GameObject* home = GameObject::Create(GameController::kBackgroundName);
+        auto* lift = home->AddComponent<engine::Animator>();
+        lift->AddState("still", std::make_shared<engine::AnimationClip>("still", 1.0f, true));
+        lift->AddState(BgHomeView::kPlayState,
+                       std::make_shared<engine::AnimationClip>("lift", 5.0f));
+        background = home->AddComponent<BgHomeView>();
         GameObject::Create("Sounds")->AddComponent<AudioController>();
         GameObject::Create("GameController")->AddComponent<GameController>();
         GameObject* object = GameObject::Create(buttonName);
@@ -127,7 +126,7 @@ public:  // the case table's checks read the fixture
     std::string layerName;
     int gameBuilds = 0;
     GameScreen* screen = nullptr;
-    MessageRecorder* background = nullptr;
+    BgHomeView* background = nullptr;
     Buttons* button = nullptr;
 };
 
@@ -148,8 +147,8 @@ TEST_F(LegacyButtons, EachNameRunsItsActionOnPress) {
                        (std::vector<std::string>{"button", "buttonGame", "screenLiftAnim"}));
              EXPECT_FALSE(t.screen->layerHome->activeSelf()) << "the home layer lifted";
              EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{"game"}) << "no pop";
-             EXPECT_EQ(t.background->received,
-                       std::vector<std::string>{Buttons::kPlayAnimationMessage});
+             EXPECT_EQ(t.background->animatorComp->currentState(), BgHomeView::kPlayState)
+                 << "the background lifts away";
          }},
         {"btnHome", "home", "LevelSelector", nullptr},
         {"btnInfo", "info", "game",
