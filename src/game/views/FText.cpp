@@ -36,7 +36,7 @@ const Row kRows[] = {
 }  // namespace
 
 void FText::Start() {
-    engine::TextLabel* label = gameObject().GetComponent<engine::TextLabel>();
+    engine::Text* label = gameObject().GetComponent<engine::Text>();
     TextComponent = label;
     if (label) {
         TextStart = label->text();
@@ -44,7 +44,7 @@ void FText::Start() {
 }
 
 void FText::Update() {
-    engine::TextLabel* label = TextComponent.get();
+    engine::Text* label = TextComponent.get();
     if (!label) {
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/TextLabel.h"
+#include "engine/ui/Text.h"
 
 // The heads-up label of the game scene: its object's name says which game value it shows,
 // and it writes that value into its label every frame. "txtLevel", "txtLevelCreator" and
@@ -14,7 +14,7 @@ class FText : public engine::Behaviour {
 public:
     static constexpr const char* kVersionPrefix = "v: ";
 
-    engine::Ref<engine::TextLabel> TextComponent;
+    engine::Ref<engine::Text> TextComponent;
     std::string TextStart;
 
 protected:

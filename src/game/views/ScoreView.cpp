@@ -1,7 +1,7 @@
 #include "ScoreView.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/TextLabel.h"
+#include "engine/ui/Text.h"
 
 void ScoreView::Awake() {
     Skein::Props::Inject(*this);
@@ -10,7 +10,7 @@ void ScoreView::Awake() {
 }
 
 void ScoreView::OnScoreChange(std::string value) {
-    if (auto* label = gameObject().GetComponent<engine::TextLabel>()) {
+    if (auto* label = gameObject().GetComponent<engine::Text>()) {
         label->SetText(std::move(value));
     }
 }

@@ -8,7 +8,7 @@
 #include "skeinworks/client/bindings/IPropReceiver.h"
 #include "skeinworks/client/bindings/Props.h"
 
-// Shows the value at its prop key `path`, as text, on the label (TextLabel) of its own object, from
+// Shows the value at its prop key `path`, as text, on the text of its own object, from
 // its creation on and after every change.
 class ScoreView : public engine::Behaviour, public Skein::IPropReceiver {
 public:

@@ -9,16 +9,16 @@
 
 void TextDigitalNavigateView::Start() {
     if (!TextComponent) {
-        TextComponent = gameObject().GetComponent<engine::TextLabel>();
+        TextComponent = gameObject().GetComponent<engine::Text>();
     }
-    if (engine::TextLabel* label = TextComponent.get()) {
+    if (engine::Text* label = TextComponent.get()) {
         label->typeface = engine::Text::Typeface::Mono;
         label->horizontalAlignment = engine::HorizontalAlignment::Left;
     }
     textBuffer.clear();
     textShow.clear();
     if (charsCount < 1) {
-        if (engine::TextLabel* label = TextComponent.get()) {
+        if (engine::Text* label = TextComponent.get()) {
             label->SetText("");
         }
         return;
@@ -48,7 +48,7 @@ void TextDigitalNavigateView::textBufferFunc() {
 
 void TextDigitalNavigateView::TimerFunc() {
     textBufferFunc();
-    if (engine::TextLabel* label = TextComponent.get()) {
+    if (engine::Text* label = TextComponent.get()) {
         std::string shown;
         for (const std::string& character : textShow) {
             shown += character;

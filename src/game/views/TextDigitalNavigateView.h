@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/TextLabel.h"
+#include "engine/ui/Text.h"
 
 // A dot-matrix sign: `charsCount` characters of an endless tape (the gap, the text, the gap,
 // the text, ...) shown in `TextComponent`, moved on by one character every `time` seconds of
@@ -18,8 +18,8 @@ public:
     static constexpr const char* kTimer = "TimerFunc";
 
     std::string textStart;
-    // The label of its own object when not set.
-    engine::Ref<engine::TextLabel> TextComponent;
+    // The text of its own object when not set.
+    engine::Ref<engine::Text> TextComponent;
     int charsCount = 14;
     float time = 0.2f;
     std::string textEndSpace = "    ";

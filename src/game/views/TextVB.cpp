@@ -4,7 +4,7 @@
 
 #include "CompositeFormat.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/TextRenderer.h"
+#include "engine/ui/Text.h"
 #include "skeinworks/client/data/Platform.h"
 
 void TextVB::Awake() {
@@ -39,7 +39,7 @@ void TextVB::Listener() {
         }
     }
     failure_.clear();
-    if (auto* label = gameObject().GetComponent<engine::TextRenderer>()) {
+    if (auto* label = gameObject().GetComponent<engine::Text>()) {
         label->SetText(std::move(text));
     }
 }
