@@ -16,6 +16,10 @@ public:
     static constexpr const char* kGame = "game";
     static constexpr const char* kLevelSelector = "LevelSelector";
 
+    static constexpr const char* kGameTitle = "Tintwave";
+    // The panels a player finds on the screens, by their objects' names.
+    static constexpr const char* kMainMenuPanel = "MainMenu";
+
     // The sounds of the kept sound controller, in table order: the music of the menu first,
     // as the controller's music source.
     static constexpr std::array<const char*, 10> kSoundNames = {
