@@ -29,4 +29,18 @@ void AddSoundStep(engine::FeedbackPlayer& player, const char* name) {
     player.AddStep<engine::SoundStep>(std::move(clip).Value());
 }
 
+std::shared_ptr<engine::Texture2D> PaintedTexture(
+    int texels, const std::function<engine::Color(engine::Vector2 centre)>& paint) {
+    auto texture = std::make_shared<engine::Texture2D>(
+        texels, texels, engine::TextureSettings{.width = texels, .height = texels});
+    for (int y = 0; y < texels; ++y) {
+        for (int x = 0; x < texels; ++x) {
+            texture->SetPixel(x, y,
+                              paint({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
 }  // namespace scenes

@@ -5,6 +5,8 @@
 #include "RulesTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/services/MemoryStoredSettings.h"
+#include "game/controllers/BoardChanges.h"
+#include "game/controllers/BoardRules.h"
 #include "game/model/Highlight.h"
 #include "game/model/LevelDataPaths.h"
 
@@ -59,6 +61,21 @@ TEST_F(Hints, SomeAllAndEmptySpotsAmongTheHiddenNeighbours) {
     EXPECT_EQ(At(1, 0), (Figures{1, 1, HintType::Some}));
 }
 
+// The rules note what they write and the figures follow from the notes: writes still
+// pending when the hints are updated are taken in first.
+TEST_F(Hints, AnUpdateTakesInTheWritesStillPending) {
+    Build({"ggg", "grg", "ggg"});
+    const engine::Color red = Rules::Palette().at('r');
+    BoardController::ShowHintsForColor(red);
+    EXPECT_EQ(At(0, 0), (Figures{0, 0, HintType::None}));
+    BoardRules::SetSpotRevealed(*Vars::Board(), *Vars::SpotStates(), Vars::Board()->At(1, 1),
+                                BoardChanges::Pending());
+    BoardController::UpdateHintsForColor(red);
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{0, 0}, {0, 2}, {2, 1}, {1, 0}}) {
+        EXPECT_EQ(At(r, c), (Figures{1, 0, HintType::All})) << r << "," << c;
+    }
+}
+
 TEST_F(Hints, BoardsOneSpotWideOrHighCountNothing) {
     for (const auto& rows :
          std::vector<std::vector<std::string>>{{"rrrrr"}, {"r", "r", "r", "r", "r"}}) {
@@ -89,6 +106,8 @@ TEST_F(Progress, GuessesAreSavedAsTextAndReadBack) {
                                            {"", {}, false},
                                            {" 3 ,+4", {3, 4}, false},
                                            {"3,,4", {}, true},
+                                           {"1,2,", {}, true},
+                                           {",1,2", {}, true},
                                            {"3,x", {}, true},
                                            {"1,99999999999", {}, true}}) {
         bool damaged = false;
