@@ -177,6 +177,29 @@ TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsActiveImagesOverTheirRectanglesPare
                  [](int x, int y) { return Inside(x, y, 8, 8, 32, 24) ? kGreen : kBlack; });
 }
 
+// A canvas inside another is drawn as part of it, and nothing of its tree while it is
+// switched off.
+TEST_F(CanvasDrawing, ACanvasInsideAnotherDrawsItsTreeOnlyWhileEnabled) {
+    Canvas& canvas = MakeCanvas("overlay");
+    Image& back = AddImage("back", canvas.transform(), 8, 8, 32, 24, {0, 0, 1, 1});
+    RectTransform& inner = MakePanel("inner", back.transform(), 0, 0, 32, 24);
+    Canvas& nested = *inner.gameObject().AddComponent<Canvas>();
+    AddImage("front", inner, 8, 4, 8, 8, {1, 0, 0, 1});
+    const auto drawn = [](bool withFront) {
+        return [withFront](int x, int y) {
+            if (withFront && Inside(x, y, 16, 12, 8, 8)) {
+                return kRed;
+            }
+            return Inside(x, y, 8, 8, 32, 24) ? kBlue : kBlack;
+        };
+    };
+    ExpectPixels(DrawFrame(), drawn(true));
+    nested.SetEnabled(false);
+    ExpectPixels(DrawFrame(), drawn(false));
+    nested.SetEnabled(true);
+    ExpectPixels(DrawFrame(), drawn(true));
+}
+
 TEST_F(CanvasDrawing, ASpriteImageShowsItsPartOfTheTextureTintedAndBlendedByItsColour) {
     auto texture =
         std::make_shared<Texture2D>(4, 2, TextureSettings{.filter = TextureFilter::Point});
