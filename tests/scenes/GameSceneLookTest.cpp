@@ -11,7 +11,7 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "GameScenePlay.h"
+#include "GameSceneDrawing.h"
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "engine/core/Engine.h"
@@ -40,7 +40,6 @@ using Pixel = std::array<std::uint8_t, 4>;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr double kFrame = 1.0 / 60.0;
 // The scenery around the board is dark: away from its solder points, no channel differs from
 // the background by more than this; a covered tile of the board does.
 constexpr int kSceneryContrast = 48;
@@ -63,41 +62,11 @@ bool IsScenery(const Pixel& pixel) {
     return true;
 }
 
-// The shipped game drawn as a player sees it: the play fixture with the real OpenGL device
-// drawing every frame into a hidden 1280 × 720 window of SDL's offscreen driver.
-class GameSceneLook : public SceneTesting::GameScenePlay {
+// The shipped game drawn into a hidden 1280 × 720 window.
+class GameSceneLook : public SceneTesting::GameSceneDrawing {
 protected:
-    void SetUp() override {
-        GameScenePlay::SetUp();
-        std::string error;
-        window_ = engine::Testing::OpenOffscreenWindow(kWidth, kHeight, error);
-        if (!window_) {
-            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
-        }
-        device_ = std::make_unique<engine::GlRenderDevice>();
-        engine::Engine::Instance().hooks.render = [this] {
-            engine::RenderPipeline::Render(*device_);
-        };
-    }
-    void TearDown() override {
-        engine::Engine::Instance().hooks.render = nullptr;
-        GameScenePlay::TearDown();
-        device_.reset();
-        window_.reset();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Frame(kFrame);
-        }
-    }
-
-    // The last frame drawn, also written as `name` into the test's build folder.
-    engine::RgbaImage Screenshot(const std::string& name) {
-        engine::RgbaImage image = device_->ReadPixels({0, 0, kWidth, kHeight});
-        EXPECT_EQ(engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name), "");
-        return image;
-    }
+    int width() const override { return kWidth; }
+    int height() const override { return kHeight; }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
         return engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
@@ -165,10 +134,6 @@ protected:
         }
         return found;
     }
-
-private:
-    std::unique_ptr<engine::SdlWindow> window_;
-    std::unique_ptr<engine::GlRenderDevice> device_;
 };
 
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
