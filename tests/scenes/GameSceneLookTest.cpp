@@ -12,7 +12,7 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "GameScenePlay.h"
+#include "GameSceneDrawing.h"
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "engine/core/Engine.h"
@@ -43,7 +43,6 @@ using Pixel = std::array<std::uint8_t, 4>;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr double kFrame = 1.0 / 60.0;
 // The scenery around the board is dark: away from its solder points, no channel differs from
 // the background by more than this; a covered tile of the board does.
 constexpr int kSceneryContrast = 48;
@@ -66,47 +65,16 @@ bool IsScenery(const Pixel& pixel) {
     return true;
 }
 
-// The shipped game drawn as a player sees it: the play fixture with the real OpenGL device
-// drawing every frame into a hidden window of SDL's offscreen driver, 1280 × 720 unless a
-// test sets another size.
-class GameSceneLook : public SceneTesting::GameScenePlay {
+// The shipped game drawn as a player sees it, into a hidden window of SDL's offscreen driver,
+// 1280 × 720 unless a test sets another size.
+class GameSceneLook : public SceneTesting::GameSceneDrawing {
 protected:
     GameSceneLook() = default;
-    GameSceneLook(int screenWidth, int screenHeight) : width(screenWidth), height(screenHeight) {}
+    GameSceneLook(int screenWidth, int screenHeight)
+        : width_(screenWidth), height_(screenHeight) {}
 
-    void SetUp() override {
-        GameScenePlay::SetUp();
-        std::string error;
-        window_ = engine::Testing::OpenOffscreenWindow(width, height, error);
-        if (!window_) {
-            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
-        }
-        device_ = std::make_unique<engine::GlRenderDevice>();
-        engine::Engine::Instance().hooks.render = [this] {
-            engine::RenderPipeline::Render(*device_);
-        };
-    }
-    void TearDown() override {
-        engine::Engine::Instance().hooks.render = nullptr;
-        GameScenePlay::TearDown();
-        device_.reset();
-        window_.reset();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Frame(kFrame);
-        }
-    }
-
-    engine::RgbaImage LastFrame() { return device_->ReadPixels({0, 0, width, height}); }
-
-    // The last frame drawn, also written as `name` into the test's build folder.
-    engine::RgbaImage Screenshot(const std::string& name) {
-        engine::RgbaImage image = LastFrame();
-        EXPECT_EQ(engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name), "");
-        return image;
-    }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
         return engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
@@ -175,12 +143,9 @@ protected:
         return found;
     }
 
-    const int width = kWidth;
-    const int height = kHeight;
-
 private:
-    std::unique_ptr<engine::SdlWindow> window_;
-    std::unique_ptr<engine::GlRenderDevice> device_;
+    int width_ = kWidth;
+    int height_ = kHeight;
 };
 
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
