@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "SkeinConsoleLogger.h"
 #include "engine/audio/AudioDevice.h"
@@ -91,12 +92,15 @@ int GameApplication::Run(const Options& options) {
     engine::Services::SetScreen(screen);
     engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
     engine::Haptics::Install(std::make_unique<engine::SdlGamepadHaptics>());
-    // Without the font the game goes on, its texts not drawn.
-    if (std::string fontError;
-        auto font = engine::SdlTtfFont::Open(engine::SdlTtfFont::kDefaultPath, fontError)) {
-        engine::Text::InstallFont(std::move(font));
-    } else {
-        engine::Services::Console().Error(fontError);
+    // Without a font the game goes on, the texts of its typeface not drawn.
+    for (const auto& [path, typeface] :
+         {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
+          std::pair{engine::SdlTtfFont::kMonoPath, engine::Text::Typeface::Mono}}) {
+        if (std::string fontError; auto font = engine::SdlTtfFont::Open(path, fontError)) {
+            engine::Text::InstallFont(std::move(font), typeface);
+        } else {
+            engine::Services::Console().Error(fontError);
+        }
     }
 
     engine::Engine& engine = engine::Engine::Instance();
@@ -141,8 +145,9 @@ int GameApplication::Run(const Options& options) {
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
     engine::AudioDevice::Install(nullptr);
+    engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
+    engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
     engine::Haptics::Install(nullptr);
-    engine::Text::InstallFont(nullptr);
     frames.reset();
     device.reset();
     window.reset();

@@ -16,6 +16,10 @@ public:
     static constexpr const char* kGame = "game";
     static constexpr const char* kLevelSelector = "LevelSelector";
 
+    static constexpr const char* kGameTitle = "Tintwave";
+    // The panels a player finds on the screens, by their objects' names.
+    static constexpr const char* kMainMenuPanel = "MainMenu";
+
     // The sounds of the kept sound controller, in table order: the music of the menu first,
     // as the controller's music source.
     static constexpr std::array<const char*, 10> kSoundNames = {
@@ -54,6 +58,8 @@ public:
     // A spot coming into colour pops to this many times its size, 0.08 s in.
     static constexpr float kRevealPopScale = 1.3f;
     static constexpr engine::Color kReticleColor{1.0f, 0.95f, 0.75f, 0.9f};
+    // The ring a right guess sends out from its spot, at its start.
+    static constexpr engine::Color kGlintColor{1.0f, 0.96f, 0.84f, 0.9f};
 
     static std::vector<engine::SceneDefinition> BuildList();
 

@@ -32,12 +32,14 @@ TEST_F(GameScenePlay, ANewPlayerWinsLevelOneMovesOnAndFindsItCompletedInTheNextR
     EXPECT_EQ(AudioController::Instance->GetCurrentPlayingIndex(AudioController::kMusicHome), 0);
     EXPECT_EQ(AudioController::Instance->GetCurrentPlayingIndex(AudioController::kGameStart), 1);
     EXPECT_EQ(Vars::MusicID(), AudioController::kMusicGame);
-    // The board's playlist, on the music player of the kept object.
+    // The board's playlist, on the music player of the kept object, once the menu's music
+    // has faded out.
     const MusicView* music = engine::World::Instance().Find("State")->GetComponent<MusicView>();
     ASSERT_NE(music, nullptr);
-    ASSERT_TRUE(music->musicSource);
-    EXPECT_TRUE(music->musicSource->isPlaying());
-    EXPECT_EQ(music->musicSource->clip->name(), "Sounds/music_game");
+    ASSERT_TRUE(RunUntil([music] {
+        return music->musicSource && music->musicSource->isPlaying() &&
+               music->musicSource->clip->name() == "Sounds/music_game";
+    })) << "the board's music follows the menu's";
     EXPECT_EQ(music->sounds.size(), 4u);
 
     PlayTheBoard();

@@ -614,4 +614,21 @@ void WriteAll(const std::filesystem::path& folder) {
     }
 }
 
+std::vector<float> Jingle(const std::vector<Note>& notes, double seconds) {
+    Buffer out = Silence(seconds);
+    for (const Note& note : notes) {
+        AddVoice(out,
+                 {.hz = MidiToHz(note.midi),
+                  .start = note.start,
+                  .length = std::min(note.length, seconds - note.start),
+                  .attack = 0.004,
+                  .decay = 0.22,
+                  .release = 0.05,
+                  .darken = 6.0,
+                  .partials = kBell},
+                 false);
+    }
+    return Normalise(out, kEffectRms);
+}
+
 }  // namespace soundsynth

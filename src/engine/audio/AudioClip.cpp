@@ -32,6 +32,14 @@ LoadResult<AudioClip> AudioClip::Load(const std::filesystem::path& root, std::st
         return LoadResult<AudioClip>::Failure("no audio resource " + Quoted(path) +
                                               " (looked for " + lookedFor + ")");
     }
+    std::error_code sizeError;
+    if (const std::uintmax_t size = std::filesystem::file_size(*file, sizeError);
+        !sizeError && size > kMaxFileBytes) {
+        return LoadResult<AudioClip>::Failure(
+            "audio resource " + Quoted(path) + " (" + file->string() +
+            ") is too large: " + std::to_string(size) + " bytes, more than the " +
+            std::to_string(kMaxFileBytes) + " a sound may have");
+    }
     std::optional<std::string> bytes = ReadFileText(*file);
     if (!bytes) {
         return LoadResult<AudioClip>::Failure("cannot read audio resource " + Quoted(path) + " (" +
