@@ -34,6 +34,10 @@ public:
         return added;
     }
 
+    // Initialises every step again (a step that chooses something at initialisation chooses
+    // anew). The player initialises its steps by itself before its first frame, and a step
+    // added later before the play that first has it.
+    void Initialization();
     // Starts from the beginning, also while playing (running steps end first): the steps
     // whose delay is 0 begin now.
     void Play();
@@ -41,7 +45,20 @@ public:
     void PlayFeedbacks() { Play(); }
     bool IsPlaying() const;
 
+    // The first step of type Step, or nullptr: a scene points a step made with the player at
+    // what it acts on once that exists.
+    template <class Step>
+    Step* FindStep() const {
+        for (const auto& step : steps_) {
+            if (auto* found = dynamic_cast<Step*>(step.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
 protected:
+    void Start() override;
     void Update() override;
     void OnDisable() override;
 
@@ -52,10 +69,13 @@ private:
     // duration has passed.
     void AdvanceSteps();
     void EndRunningSteps();
+    // Initialises the steps that have not been.
+    void InitializeNewSteps();
     float TotalDuration() const;
 
     std::vector<std::unique_ptr<FeedbackStep>> steps_;
-    std::vector<StepState> states_;  // per step, in this play
+    std::vector<StepState> states_;     // per step, in this play
+    std::size_t initializedSteps_ = 0;  // the first steps of the list that were initialised
     bool playing_ = false;
     double startTime_ = 0;
     std::int64_t startFrame_ = 0;

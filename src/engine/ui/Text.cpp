@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 
 #include "Canvas.h"
 #include "IFont.h"
@@ -25,19 +24,6 @@ struct InstalledFont {
 InstalledFont& Installed(Text::Typeface typeface) {
     static std::array<InstalledFont, 2> installed;
     return installed.at(static_cast<std::size_t>(typeface));
-}
-
-// The image as a texture, its top row last (a texture's row 0 is drawn at the bottom).
-std::shared_ptr<Texture2D> MakeTexture(const RgbaImage& image) {
-    auto texture = std::make_shared<Texture2D>(image.width, image.height, TextureSettings{});
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    std::uint8_t* rows = texture->pixels().data();
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(rows + static_cast<std::size_t>(image.height - 1 - y) * rowBytes,
-                    image.bytes.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
-    }
-    texture->Apply();
-    return texture;
 }
 
 // The scale factor of the root canvas above `object`; 1 outside a canvas.
@@ -160,7 +146,7 @@ void Text::Prepare(float scale) {
     assert(image.bytes.size() == static_cast<std::size_t>(image.width) * image.height * 4 &&
            "Text::Prepare: the font's image must hold 4 bytes a pixel");
     if (image.width > 0 && image.height > 0) {
-        texture_ = MakeTexture(image);
+        texture_ = Texture2D::FromImage(image, TextureSettings{});
         if (!material_) {
             material_ = MakeDefaultMaterial();
         }

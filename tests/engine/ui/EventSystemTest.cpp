@@ -257,6 +257,7 @@ TEST_F(EventSystemTest, HoldsThatInputForgetsEndAsCancels) {
         EXPECT_EQ(Play({c.afterReset}), c.expected);
         EXPECT_EQ(Play({{}}), Lines{}) << "nothing is left held";
     }
+}
 
 TEST_F(EventSystemTest, PointersEnterAndExitTheObjectsTheyAreOverAndTheirParents) {
     for (GameObject* object :
