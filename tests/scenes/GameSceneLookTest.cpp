@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -466,6 +467,10 @@ struct ScreenShape {
     const char* name;
     int width;
     int height;
+
+    friend void PrintTo(const ScreenShape& shape, std::ostream* out) {
+        *out << shape.name << " " << shape.width << " x " << shape.height;
+    }
 };
 
 class GameSceneLookOnScreen : public GameSceneLook,
