@@ -19,9 +19,11 @@ using engine::GameObject;
 // Texels per canvas unit of a rounded shape: sharp up to twice the reference scale.
 constexpr float kTexelsPerUnit = 2;
 
+}  // namespace
+
 // A white rectangle `size` canvas units big with corners `radius` round, soft over one
-// texel at the edge.
-std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius) {
+// texel at the edge; with a `band`, only the band that wide inside its edge.
+std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius, float band) {
     const int width = std::max(1, static_cast<int>(std::lround(size.x * kTexelsPerUnit)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y * kTexelsPerUnit)));
     const auto w = static_cast<float>(width);
@@ -36,16 +38,21 @@ std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius) 
             const float py = static_cast<float>(y) + 0.5f;
             const float dx = std::max({r - px, px - (w - r), 0.0f});
             const float dy = std::max({r - py, py - (h - r), 0.0f});
-            const float outside = std::hypot(dx, dy) - r;
-            texture->SetPixel(x, y, {1, 1, 1, std::clamp(0.5f - outside, 0.0f, 1.0f)});
+            // Texels from the edge (negative inside): distances to the straight edges, or to
+            // the corner's circle in a corner.
+            const float edge =
+                dx > 0 || dy > 0 ? std::hypot(dx, dy) - r : -std::min({px, py, w - px, h - py});
+            float alpha = std::clamp(0.5f - edge, 0.0f, 1.0f);
+            if (band > 0) {
+                alpha *= std::clamp(edge + band * kTexelsPerUnit + 0.5f, 0.0f, 1.0f);
+            }
+            texture->SetPixel(x, y, {1, 1, 1, alpha});
         }
     }
     texture->Apply();
     return std::make_shared<engine::Sprite>(
         engine::Sprite{.texture = texture, .rect = {0, 0, w, h}, .pixelsPerUnit = kTexelsPerUnit});
 }
-
-}  // namespace
 
 GameObject* AddRect(GameObject* parent, const std::string& name) {
     GameObject* object = GameObject::Create<engine::RectTransform>(name);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +43,10 @@ constexpr float kCorner = Steps(1.5f);
 // height, so that a portrait screen keeps the landscape's scale.
 constexpr engine::Vector2 kReferenceResolution{1280, 720};
 constexpr float kMatchWidthOrHeight = 0.5f;
+
+// A white rounded rectangle `size` canvas units big, corners `radius` round; with a `band`,
+// only its outline that wide. A radius of half the size makes a circle.
+std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius, float band = 0);
 
 // An interface object under `parent` (none: a root), its rectangle centred on its anchors'
 // middle.
