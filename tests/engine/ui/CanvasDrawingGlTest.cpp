@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "UiTestSupport.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FileResources.h"
 #include "engine/platform/SdlTtfFont.h"
 #include "engine/render/Material.h"
@@ -21,6 +23,10 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
@@ -371,6 +377,82 @@ TEST_F(CanvasDrawing, AWrappedTextShowsItsLinesFromItsRectanglesTopLeftCorner) {
     EXPECT_EQ(line.Bands(), 1);
     EXPECT_LT(line.left, 16);
     EXPECT_GT(line.right, 47);
+}
+
+TEST_F(CanvasDrawing, ButtonsShowTheirStatesInTheirTints) {
+    EventSystem events;
+    events.AddRaycaster(std::make_shared<CanvasRaycaster>());
+    Engine::Instance().hooks.dispatchPointerEvents = [&events] { events.Process(); };
+    Canvas& canvas = MakeCanvas("overlay");
+    const Color base{0.35f, 0.5f, 0.65f, 1};
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        Image& image = AddImage("button", canvas.transform(), 2 + 12.0f * static_cast<float>(i), 20,
+                                10, 10, base);
+        buttons.push_back(image.gameObject().AddComponent<Button>());
+    }
+    // Left to right: normal, hovered by the mouse, held by a finger, selected, not interactable.
+    buttons[4]->interactable = false;
+    events.SetSelectedGameObject(&buttons[3]->gameObject());
+    Input::Push(InputEvent::MouseMotion({19, 25}));
+    Input::Push(InputEvent::TouchDown(0, {31, 25}));
+    Frame();
+    const RgbaImage image = DrawFrame();
+    Input::Reset();
+
+    const auto tinted = [&](const Color& tint) {
+        const auto bytes = ToBytes({base.r * tint.r, base.g * tint.g, base.b * tint.b, 1});
+        return Pixel{bytes[0], bytes[1], bytes[2], 255};
+    };
+    const Button& look = *buttons[0];
+    const Pixel expected[] = {tinted(look.normalColor), tinted(look.hoveredColor),
+                              tinted(look.pressedColor), tinted(look.selectedColor),
+                              // Half transparent over black.
+                              tinted({look.disabledColor.r * 0.5f, look.disabledColor.g * 0.5f,
+                                      look.disabledColor.b * 0.5f, 1})};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Pixel pixel = PixelAt(image, 7 + 12 * i, 25);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(pixel[c], expected[i][c], 1) << "channel " << c;
+        }
+    }
+    // The selected button stands out from a normal one, and from a hovered one.
+    const auto distance = [&](int a, int b) {
+        int sum = 0;
+        for (int c = 0; c < 3; ++c) {
+            sum += std::abs(PixelAt(image, 7 + 12 * a, 25)[c] - PixelAt(image, 7 + 12 * b, 25)[c]);
+        }
+        return sum;
+    };
+    EXPECT_GT(distance(3, 0), 100);
+    EXPECT_GT(distance(3, 1), 100);
+    EXPECT_GT(distance(1, 0), 20);
+}
+
+TEST_F(CanvasDrawing, AGridDrawsItsChildrenInItsCellsAfterTheLayoutPhase) {
+    Engine::Instance().hooks.layout = [] { Canvas::LayoutAll(); };
+    Canvas& canvas = MakeCanvas("overlay");
+    RectTransform& area = MakePanel("grid", canvas.transform(), 0, 0, kWidth, kHeight);
+    auto& grid = *area.gameObject().AddComponent<GridLayout>();
+    // Four 12-pixel columns 4 apart fit: 60 wide, 2 in from the left; rows from the top.
+    grid.cellSize = {12, 12};
+    grid.spacing = {4, 4};
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                             {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    for (const Color& colour : colours) {
+        AddImage("cell", area, 0, 0, 5, 5, colour);
+    }
+    Frame();
+    const RgbaImage image = DrawFrame();
+    const Pixel expected[] = {kRed, kGreen, kBlue, kRed, kGreen, kBlue};
+    ExpectPixels(image, [&](int x, int y) {
+        const int column = (x - 2) / 16;
+        const int row = (kHeight - 1 - y) / 16;
+        const bool inCell = x >= 2 && (x - 2) % 16 < 12 && (kHeight - 1 - y) % 16 < 12;
+        const int index = row * 4 + column;
+        return inCell && column < 4 && index < 6 ? expected[index] : kBlack;
+    });
 }
 
 // A small interface as a player sees it: a panel, a row of coloured lights, numbers and a
