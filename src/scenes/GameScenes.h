@@ -21,6 +21,8 @@ public:
     static constexpr const char* kThemesPanel = "Themes";
     static constexpr const char* kLevelsPanel = "LevelPages";
     static constexpr const char* kLevelPreviewPanel = "LevelPreview";
+    static constexpr const char* kPausePanel = "Pause";
+    static constexpr const char* kWinPanel = "Win";
 
     // The sounds of the kept sound controller, in table order: the music of the menu first,
     // as the controller's music source.

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "game/ui/UIThemePageLevel.h"
 
@@ -32,7 +33,7 @@ engine::Prefab LevelCellPrefab() {
         "LevelCell", [obscuring](GameObject& root) {
             auto* picture = root.AddComponent<engine::Image>();
             picture->SetMaterial(obscuring);
-            root.AddComponent<engine::Button>();
+            auto* open = root.AddComponent<engine::Button>();
             const engine::Vector2 size{kPictureSize, kPictureSize};
 
             // The children in the order the pages use them.
@@ -47,11 +48,14 @@ engine::Prefab LevelCellPrefab() {
                                       look::kAccent)
                             ->gameObject());
             // The cover's own button lifts it off the picture.
-            cover->gameObject().AddComponent<engine::Button>();
+            look::TintStates(*cover->gameObject().AddComponent<engine::Button>(), cover->color);
 
             engine::Image* frame = look::AddPanel(&root, "Frame", look::kRaised, size);
             frame->sprite = look::RoundedRect(size, look::kCorner, look::Steps(0.25f));
             frame->raycastTarget = false;
+            // The frame shows the cell's state: it lights up when the keyboard is on it.
+            open->targetGraphic = frame;
+            look::TintStates(*open, frame->color);
 
             engine::Text* name = look::AddText(&root, "Name", "", look::Type::Caption);
             look::Place(&name->gameObject(), {0.5f, 0},

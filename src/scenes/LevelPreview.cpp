@@ -3,6 +3,7 @@
 #include "GameScenes.h"
 #include "MenuLook.h"
 #include "game/ui/UILevelController.h"
+#include "game/views/options/DefaultButtonVB.h"
 
 namespace scenes {
 
@@ -25,6 +26,8 @@ void AddLevelPreview(engine::GameObject* canvas, UILevelController& controller) 
     engine::Button* play = look::AddMenuButton(window, "PlayLevelButton", "ui_play", true);
     engine::Button* close = look::AddMenuButton(window, "ClosePreviewButton", "ui_close", false,
                                                 &controller, &UILevelController::ClosePreviewLevel);
+    close->isCancelButton = true;
+    play->gameObject().AddComponent<DefaultButtonVB>();
     const float apart = look::kButtonSize.x / 2 + look::Steps(1);
     look::Place(&close->gameObject(), {0.5f, 0}, look::kButtonSize, {-apart, look::Steps(4)});
     look::Place(&play->gameObject(), {0.5f, 0}, look::kButtonSize, {apart, look::Steps(4)});

@@ -52,6 +52,7 @@ void GameScenes::BuildLevelSelector() {
     engine::Button* back = look::AddMenuButton(canvas, "BackButton", "ui_back", false, controller,
                                                &UILevelController::BackButton);
     look::Place(&back->gameObject(), {0, 1}, {look::Steps(18), kTopBarHeight}, {kMargin, -kMargin});
+    back->isCancelButton = true;
     engine::Text* title = look::AddText(canvas, "Title", "", look::Type::Heading);
     look::Place(&title->gameObject(), {0.5f, 1}, {look::Steps(44), kTopBarHeight}, {0, -kMargin});
     title->gameObject().SetTag(UILevelController::kMenuTitleTag);

@@ -27,6 +27,7 @@ constexpr engine::Color kInk{0.93f, 0.94f, 0.96f, 1};       // text
 constexpr engine::Color kInkMuted{0.68f, 0.71f, 0.78f, 1};  // secondary text
 constexpr engine::Color kInkOnAccent{0.06f, 0.09f, 0.10f, 1};
 constexpr engine::Color kShade{0.02f, 0.03f, 0.05f, 0.72f};  // behind a window
+constexpr engine::Color kFocus{0.62f, 0.90f, 0.85f, 1};      // what the keyboard is on
 
 // The type scale: every text of the menus has one of these sizes (canvas units to the em).
 enum class Type { Caption = 18, Body = 22, Heading = 30, Title = 56 };
@@ -77,6 +78,12 @@ engine::Text* AddLocalText(engine::GameObject* parent, const std::string& name,
 engine::Button* AddMenuButton(engine::GameObject* parent, const std::string& name,
                               const std::string& stringId, bool primary = false);
 
+// Gives a button made by AddMenuButton another size, its face's corners kept round.
+void Resize(engine::Button& button, engine::Vector2 size);
+// Tints `button`'s graphic, drawn in `face`, for its states: lighter under the pointer,
+// darker while pressed, kFocus while selected, faded while it cannot be pressed.
+void TintStates(engine::Button& button, engine::Color face);
+
 // The same with its click calling `press` on `target`.
 template <class T>
 engine::Button* AddMenuButton(engine::GameObject* parent, const std::string& name,
@@ -87,8 +94,14 @@ engine::Button* AddMenuButton(engine::GameObject* parent, const std::string& nam
     return button;
 }
 
-// Places the buttons one under another, centred in their parent, the first `top` below the
-// parent's top edge, two grid steps apart.
-void StackDown(const std::vector<engine::Button*>& buttons, float top);
+// A column `width` wide under `parent`, its top `top` below the parent's top edge, whose
+// children stand one under another, each kButtonSize.y high, two grid steps apart.
+engine::GameObject* AddColumn(engine::GameObject* parent, const std::string& name, float width,
+                              float top);
+// A centred window `size` big under `parent`, with its title at the top in the heading size.
+engine::GameObject* AddWindow(engine::GameObject* parent, const std::string& name,
+                              const std::string& titleId, engine::Vector2 size);
+// The space below a window's title, for its column of buttons.
+constexpr float kWindowTitleRoom = Steps(12);
 
 }  // namespace scenes::look

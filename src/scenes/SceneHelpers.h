@@ -2,22 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/feedback/FeedbackPlayer.h"
-#include "engine/ui/Button.h"
 
 // Pieces every scene builds with.
 namespace scenes {
-
-// A button on a new object named `name` under `parent`.
-engine::Button* AddButton(engine::GameObject* parent, const char* name);
-
-// A button on `parent` whose click calls `press` on the component T added beside it.
-template <class T>
-engine::Button* AddButton(engine::GameObject* parent, const char* name, void (T::*press)()) {
-    engine::Button* button = AddButton(parent, name);
-    auto* target = button->gameObject().template AddComponent<T>();
-    button->onClick.Add([target, press] { (target->*press)(); });
-    return button;
-}
 
 // A step playing the game's sound `name` on `player`. Without the sound file the feedback
 // plays its other steps, and the log says which sound is missing.

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/ui/AddThemeToContainer.h"
 #include "game/ui/AnimatedTockController.h"
+#include "game/views/options/DefaultButtonVB.h"
 
 namespace scenes {
 namespace {
@@ -135,7 +136,8 @@ engine::Prefab ThemeCardPrefab() {
             auto* face = root.AddComponent<engine::Image>();
             face->sprite = look::RoundedRect(kCardSize, look::kCorner * 2);
             face->color = look::kSurface;
-            root.AddComponent<engine::Button>();
+            look::TintStates(*root.AddComponent<engine::Button>(), face->color);
+            root.AddComponent<DefaultButtonVB>();
             AddMascot(root);
             engine::Text* name = look::AddText(&root, "ThemeName", "", look::Type::Heading);
             look::Place(&name->gameObject(), {0.5f, 0},
