@@ -133,23 +133,7 @@ void EventSystem::ProcessKeys() {
     if (const GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) {
         selected_ = nullptr;
     }
-    static constexpr std::pair<KeyCode, MoveDirection> kArrows[] = {
-        {KeyCode::LeftArrow, MoveDirection::Left},
-        {KeyCode::RightArrow, MoveDirection::Right},
-        {KeyCode::UpArrow, MoveDirection::Up},
-        {KeyCode::DownArrow, MoveDirection::Down},
-    };
-    for (const auto& [key, direction] : kArrows) {
-        if (Input::GetKeyDown(key)) {
-            Move(direction);
-        }
-    }
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
-        Submit();
-    }
-    if (Input::GetKeyDown(KeyCode::Escape)) {
-        Cancel();
-    }
+    navigation_.Process(*this);
 }
 
 bool EventSystem::Move(MoveDirection direction) {
