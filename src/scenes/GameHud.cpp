@@ -50,6 +50,8 @@ void BuildHud() {
 
     engine::Image* card = look::AddPanel(canvas, "LevelCard", kCardColor, kCardSize);
     look::Place(&card->gameObject(), {0, 1}, kCardSize, {kMargin, -kMargin});
+    // Shown, not pressed: the board behind the card still takes taps and drags.
+    card->raycastTarget = false;
     // "Level " and the number: the label's own text is the part that stays.
     engine::Text* level =
         AddLeftText(&card->gameObject(), "txtLevel", LocalStrings::GetOr("level", "Level") + " ",
@@ -58,6 +60,7 @@ void BuildHud() {
     level->gameObject().AddComponent<FText>();
 
     engine::Image* sign = look::AddPanel(&card->gameObject(), "Sign", kSignColor, kSignSize);
+    sign->raycastTarget = false;
     look::Place(&sign->gameObject(), {0, 0}, kSignSize, {Steps(1.5f), Steps(1.5f)});
     engine::Text* signText =
         AddLeftText(&sign->gameObject(), "SignText", "", look::Type::Body, look::kAccent);

@@ -52,6 +52,8 @@ void AddStepHints() {
     for (const auto& [step, stringId] : kStepHints) {
         engine::Image* hint = scenes::look::AddPanel(canvas, "TutorialHint", scenes::look::kSurface,
                                                      {0, kHintHeight});
+        // A hint to read, not to press: the board behind it still takes taps and drags.
+        hint->raycastTarget = false;
         engine::RectTransform& rect = scenes::look::RectOf(&hint->gameObject());
         rect.SetAnchorMin({0, 1});
         rect.SetAnchorMax({1, 1});

@@ -174,17 +174,21 @@ TEST_P(GameHudLook, TheHeadsUpTextsAndTheStepHintReadClearlyOverTheBoard) {
         EXPECT_GT(InkPixels(first, *text), 20) << text->gameObject().name() << " is drawn";
     }
 
-    // Looking for the starting point, the picture's edges darken further.
+    // Looking for the starting point, the picture's edges darken further than they do once
+    // the player has found it (the same picture: nothing but the step changes).
     Vars::SetCurrentTutorialStep(TutorialSteps::startingpoint);
     Frames(2);
     const engine::RgbaImage looking = ScreenshotOf("starting-point");
-    EXPECT_LT(Luma(looking, width() / 2, 3), Luma(first, width() / 2, 3));
     const std::vector<engine::Text*> hints = TextsOn("TutorialHintCanvas");
     int shownHints = 0;
     for (engine::Text* hint : hints) {
         shownHints += hint->gameObject().activeInHierarchy() ? 1 : 0;
     }
     EXPECT_EQ(shownHints, 1);
+    Vars::SetCurrentTutorialStep(TutorialSteps::clickspot);
+    Frames(2);
+    const engine::RgbaImage found = ScreenshotOf("click-spot");
+    EXPECT_LT(Luma(looking, width() / 2, 3), Luma(found, width() / 2, 3));
 }
 
 TEST_P(GameHudLook, TheTutorialScreenExplainsEveryStepAndGoesBack) {

@@ -30,6 +30,7 @@
 #include "game/controllers/level/ShippedPalettes.h"
 #include "game/model/ColorEquality.h"
 #include "game/model/ControlsType.h"
+#include "game/model/TutorialSteps.h"
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
@@ -71,11 +72,20 @@ bool IsScenery(const Pixel& pixel) {
 class GameSceneLook : public SceneTesting::GameSceneDrawing {
 protected:
     GameSceneLook() = default;
-    GameSceneLook(int screenWidth, int screenHeight)
-        : width_(screenWidth), height_(screenHeight) {}
+    GameSceneLook(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {}
 
     int width() const override { return width_; }
     int height() const override { return height_; }
+
+    // The board as a player past the tutorial sees it: the first step's shade, which leaves
+    // only the wheel and its hint in full light, and the next step's vignette go as the
+    // tutorial moves on step by step.
+    static void PastTheTutorial() {
+        for (TutorialSteps step : {TutorialSteps::startingpoint, TutorialSteps::clickspot,
+                                   TutorialSteps::spotsdiscovered, TutorialSteps::complete}) {
+            Vars::SetCurrentTutorialStep(step);
+        }
+    }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
         return engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
@@ -152,6 +162,7 @@ private:
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     ASSERT_TRUE(RunUntil(
         [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    PastTheTutorial();
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
@@ -225,6 +236,7 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
 TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
     ASSERT_TRUE(RunUntil(
         [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    PastTheTutorial();
     // The victory view: the whole board in view, every spot showing its colour.
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
