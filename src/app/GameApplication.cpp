@@ -14,9 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
+#include "engine/platform/SdlGamepadHaptics.h"
 #include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SdlScreen.h"
 #include "engine/platform/SdlTtfFont.h"
@@ -75,7 +77,8 @@ int GameApplication::Run(const Options& options) {
             "(SDL_VIDEODRIVER=offscreen runs it without one)");
     }
     std::string error;
-    auto window = engine::SdlWindow::Open({.hidden = options.hiddenWindow}, error);
+    auto window = engine::SdlWindow::Open(
+        {.width = options.width, .height = options.height, .hidden = options.hiddenWindow}, error);
     if (!window) {
         return FailToStart(error);
     }
@@ -89,6 +92,7 @@ int GameApplication::Run(const Options& options) {
     screen->AttachWindow(window->native());
     engine::Services::SetScreen(screen);
     engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
+    engine::Haptics::Install(std::make_unique<engine::SdlGamepadHaptics>());
     // Without a font the game goes on, the texts of its typeface not drawn.
     for (const auto& [path, typeface] :
          {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
@@ -109,12 +113,19 @@ int GameApplication::Run(const Options& options) {
     auto device = std::make_unique<engine::GlRenderDevice>();
     // A frame equal to the one on screen is neither drawn nor presented again.
     auto frames = std::make_unique<engine::FrameRecorder>(*device);
-    engine.hooks.render = [&window, &frames] {
-        if (window->TakeNeedsRedraw()) {
+    engine.hooks.render = [&window, &frames, &options] {
+        const bool screenshot = options.wantsScreenshot && options.wantsScreenshot();
+        if (window->TakeNeedsRedraw() || screenshot) {
             frames->Invalidate();
         }
         engine::RenderPipeline::Render(*frames);
         if (frames->EndFrame()) {
+            if (screenshot && options.onScreenshot) {
+                options.onScreenshot(frames->ReadPixels({.x = 0,
+                                                         .y = 0,
+                                                         .width = engine::Screen::width(),
+                                                         .height = engine::Screen::height()}));
+            }
             window->Present();
         }
     };
@@ -144,6 +155,7 @@ int GameApplication::Run(const Options& options) {
     engine::AudioDevice::Install(nullptr);
     engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
     engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
+    engine::Haptics::Install(nullptr);
     frames.reset();
     device.reset();
     window.reset();

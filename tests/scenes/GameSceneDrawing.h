@@ -49,9 +49,11 @@ protected:
         }
     }
 
+    engine::RgbaImage LastFrame() { return device_->ReadPixels({0, 0, width(), height()}); }
+
     // The last frame drawn, also written as `name` into the test's build folder.
     engine::RgbaImage Screenshot(const std::string& name) {
-        engine::RgbaImage image = device_->ReadPixels({0, 0, width(), height()});
+        engine::RgbaImage image = LastFrame();
         EXPECT_EQ(engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name), "");
         return image;
     }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "engine/services/Services.h"
+
 #include <cstdlib>
 #include <string_view>
 
@@ -77,12 +81,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     if (SDL_GL_SetSwapInterval(-1) != 0) {
         SDL_GL_SetSwapInterval(1);
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+    // Pads connected now and later arrive as events. Without them the game is played with
+    // the mouse, keyboard and touch.
+    const bool gamepads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepads) {
+        Services::Console().Warning(std::string("SDL could not start its gamepads: ") +
+                                    SDL_GetError());
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, gamepads));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
+SdlWindow::SdlWindow(SDL_Window* window, void* context, bool gamepads)
+    : window_(window), context_(context), gamepads_(gamepads) {}
 
 SdlWindow::~SdlWindow() {
+    inputEvents_.CloseGamepads();
+    if (gamepads_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -11,8 +11,8 @@ struct SDL_Window;
 namespace engine {
 
 // The game's window with an OpenGL 3.3 core context, on SDL. Polling its events hands the
-// player's input to Input (through SdlInputEvents) and presents each frame at the display's
-// rate.
+// player's input to Input (through SdlInputEvents), gamepads included, and presents each
+// frame at the display's rate.
 class SdlWindow {
 public:
     struct Options {
@@ -44,10 +44,12 @@ public:
     int RefreshRate() const;
 
 private:
-    SdlWindow(SDL_Window* window, void* context);
+    SdlWindow(SDL_Window* window, void* context, bool gamepads);
 
     SDL_Window* window_;
     void* context_;
+    // Whether SDL's game-controller subsystem was started with the window.
+    bool gamepads_;
     bool closeRequested_ = false;
     bool needsRedraw_ = true;
     SdlInputEvents inputEvents_;

@@ -8,6 +8,7 @@
 
 #include "CanvasRenderPass.h"
 #include "CanvasScaler.h"
+#include "LayoutGroup.h"
 #include "RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -124,6 +125,7 @@ void Canvas::Layout() {
 void Canvas::LayoutAll() {
     for (Canvas* canvas : RootCanvasesInDrawingOrder()) {
         canvas->Layout();
+        LayoutGroup::ArrangeTree(canvas->transform());
     }
 }
 

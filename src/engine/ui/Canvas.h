@@ -46,7 +46,8 @@ public:
     // they are. A screen of no pixels leaves the last layout (so does a scale factor that is
     // not positive, a fault that asserts).
     void Layout();
-    // The frame's layout phase: Layout() of every enabled root canvas.
+    // The frame's layout phase: Layout() of every enabled root canvas, then the layout groups
+    // of its tree (LayoutGroup::ArrangeTree).
     static void LayoutAll();
     // Enabled root canvases from back to front: by sorting order, then the one enabled later
     // in front.

@@ -173,7 +173,7 @@ void Text::Draw(IRenderDevice& device, const Canvas& rootCanvas) {
     const float bottom = Placed(area.height * scale, height, Fraction(verticalAlignment)) / scale;
     quad_.Set({area.x + left, area.y + bottom, static_cast<float>(width) / scale,
                static_cast<float>(height) / scale},
-              {0, 0, 1, 1}, color);
+              {0, 0, 1, 1}, drawnColor());
     material_->Draw(device, quad_.mesh(), rect.localToWorldMatrix());
 }
 

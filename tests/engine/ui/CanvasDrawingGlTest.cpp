@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "UiTestSupport.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FileResources.h"
 #include "engine/platform/SdlTtfFont.h"
 #include "engine/render/Material.h"
@@ -21,7 +23,13 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextRenderer.h"
@@ -396,6 +404,82 @@ TEST_F(CanvasDrawing, AWrappedTextShowsItsLinesFromItsRectanglesTopLeftCorner) {
     EXPECT_GT(line.right, 47);
 }
 
+TEST_F(CanvasDrawing, ButtonsShowTheirStatesInTheirTints) {
+    EventSystem events;
+    events.AddRaycaster(std::make_shared<CanvasRaycaster>());
+    Engine::Instance().hooks.dispatchPointerEvents = [&events] { events.Process(); };
+    Canvas& canvas = MakeCanvas("overlay");
+    const Color base{0.35f, 0.5f, 0.65f, 1};
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        Image& image = AddImage("button", canvas.transform(), 2 + 12.0f * static_cast<float>(i), 20,
+                                10, 10, base);
+        buttons.push_back(image.gameObject().AddComponent<Button>());
+    }
+    // Left to right: normal, hovered by the mouse, held by a finger, selected, not interactable.
+    buttons[4]->interactable = false;
+    events.SetSelectedGameObject(&buttons[3]->gameObject());
+    Input::Push(InputEvent::MouseMotion({19, 25}));
+    Input::Push(InputEvent::TouchDown(0, {31, 25}));
+    Frame();
+    const RgbaImage image = DrawFrame();
+    Input::Reset();
+
+    const auto tinted = [&](const Color& tint) {
+        const auto bytes = ToBytes({base.r * tint.r, base.g * tint.g, base.b * tint.b, 1});
+        return Pixel{bytes[0], bytes[1], bytes[2], 255};
+    };
+    const Button& look = *buttons[0];
+    const Pixel expected[] = {tinted(look.normalColor), tinted(look.hoveredColor),
+                              tinted(look.pressedColor), tinted(look.selectedColor),
+                              // Half transparent over black.
+                              tinted({look.disabledColor.r * 0.5f, look.disabledColor.g * 0.5f,
+                                      look.disabledColor.b * 0.5f, 1})};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Pixel pixel = PixelAt(image, 7 + 12 * i, 25);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(pixel[c], expected[i][c], 1) << "channel " << c;
+        }
+    }
+    // The selected button stands out from a normal one, and from a hovered one.
+    const auto distance = [&](int a, int b) {
+        int sum = 0;
+        for (int c = 0; c < 3; ++c) {
+            sum += std::abs(PixelAt(image, 7 + 12 * a, 25)[c] - PixelAt(image, 7 + 12 * b, 25)[c]);
+        }
+        return sum;
+    };
+    EXPECT_GT(distance(3, 0), 100);
+    EXPECT_GT(distance(3, 1), 100);
+    EXPECT_GT(distance(1, 0), 20);
+}
+
+TEST_F(CanvasDrawing, AGridDrawsItsChildrenInItsCellsAfterTheLayoutPhase) {
+    Engine::Instance().hooks.layout = [] { Canvas::LayoutAll(); };
+    Canvas& canvas = MakeCanvas("overlay");
+    RectTransform& area = MakePanel("grid", canvas.transform(), 0, 0, kWidth, kHeight);
+    auto& grid = *area.gameObject().AddComponent<GridLayout>();
+    // Four 12-pixel columns 4 apart fit: 60 wide, 2 in from the left; rows from the top.
+    grid.cellSize = {12, 12};
+    grid.spacing = {4, 4};
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                             {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    for (const Color& colour : colours) {
+        AddImage("cell", area, 0, 0, 5, 5, colour);
+    }
+    Frame();
+    const RgbaImage image = DrawFrame();
+    const Pixel expected[] = {kRed, kGreen, kBlue, kRed, kGreen, kBlue};
+    ExpectPixels(image, [&](int x, int y) {
+        const int column = (x - 2) / 16;
+        const int row = (kHeight - 1 - y) / 16;
+        const bool inCell = x >= 2 && (x - 2) % 16 < 12 && (kHeight - 1 - y) % 16 < 12;
+        const int index = row * 4 + column;
+        return inCell && column < 4 && index < 6 ? expected[index] : kBlack;
+    });
+}
+
 // A small interface as a player sees it: a panel, a row of coloured lights, numbers and a
 // title, on a 320 × 180 screen scaled by 1.5.
 using CanvasScreenshot = EngineTest;
@@ -471,6 +555,125 @@ TEST_F(CanvasScreenshot, ImagesAndTextsOnAScaledCanvas) {
     Shader::ClearCache();
     Services::SetResources(nullptr);
     device.reset();
+}
+
+// A level menu as a player sees it, in landscape and in portrait: a title, a grid of level
+// buttons (the first hovered by the mouse, the second selected, the third locked), a hint
+// that wraps and a row of two buttons, over the game's dark background.
+TEST_F(CanvasScreenshot, AMenuOfButtonsInAGridAndARowInBothOrientations) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } screens[] = {{"landscape", 480, 270}, {"portrait", 270, 480}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::string error;
+        auto window = OpenOffscreenWindow(screen.width, screen.height, error);
+        if (!window) {
+            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
+        }
+        auto device = std::make_unique<GlRenderDevice>();
+        Services::SetResources(std::make_shared<FileResources>(TINTWAVE_ASSETS_DIR));
+        Shader::ClearCache();
+        EventSystem events;
+        events.AddRaycaster(std::make_shared<CanvasRaycaster>());
+        Engine::Instance().hooks.dispatchPointerEvents = [&events] { events.Process(); };
+        Engine::Instance().hooks.layout = [] { Canvas::LayoutAll(); };
+        {
+            const GameFont font;
+            Canvas& canvas = MakeCanvas("menu");
+            auto& scaler = *canvas.gameObject().AddComponent<CanvasScaler>();
+            scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+            scaler.referenceResolution = {480, 270};
+            scaler.matchWidthOrHeight = 0.5f;
+            // Stretched over the parent, `low` in from its lower left and `high` from its
+            // upper right corner.
+            const auto stretched = [](const char* name, Transform& parent, Vector2 low,
+                                      Vector2 high) -> RectTransform& {
+                RectTransform& rect = MakePanel(name, parent, 0, 0, 0, 0);
+                rect.SetAnchorMax({1, 1});
+                rect.SetOffsetMin(low);
+                rect.SetOffsetMax(-high);
+                return rect;
+            };
+            const auto label = [&](Transform& parent, const char* text, int size) -> Text& {
+                Text& added = *stretched("label", parent, {0, 0}, {0, 0})
+                                   .gameObject()
+                                   .AddComponent<TextLabel>();
+                added.SetText(text);
+                added.fontSize = size;
+                added.color = {0.92f, 0.94f, 0.97f, 1};
+                added.raycastTarget = false;
+                return added;
+            };
+            const auto button = [&](Transform& parent, const char* text) -> Button& {
+                Image& image =
+                    *MakePanel("button", parent, 0, 0, 104, 30).gameObject().AddComponent<Image>();
+                image.color = {0.24f, 0.33f, 0.46f, 1};
+                label(image.transform(), text, 14);
+                return *image.gameObject().AddComponent<Button>();
+            };
+            stretched("background", canvas.transform(), {0, 0}, {0, 0})
+                .gameObject()
+                .AddComponent<Image>()
+                ->color = {0.07f, 0.08f, 0.11f, 1};
+            RectTransform& title = stretched("title", canvas.transform(), {0, 0}, {0, 0});
+            title.SetAnchorMin({0, 1});
+            title.SetOffsetMin({0, -40});
+            label(title, "Ebene wählen", 20);
+
+            RectTransform& cells = stretched("cells", canvas.transform(), {16, 110}, {16, 48});
+            auto& grid = *cells.gameObject().AddComponent<GridLayout>();
+            grid.cellSize = {64, 44};
+            grid.spacing = {10, 10};
+            std::vector<Button*> levels;
+            for (const char* number : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+                levels.push_back(&button(cells, number));
+            }
+            levels[2]->interactable = false;
+            events.SetSelectedGameObject(&levels[1]->gameObject());
+
+            Text& hint = *stretched("hint", canvas.transform(), {16, 52}, {16, 0})
+                              .gameObject()
+                              .AddComponent<TextRenderer>();
+            hint.rectTransform().SetAnchorMax({1, 0});
+            hint.rectTransform().SetOffsetMax({-16, 100});
+            hint.SetText(
+                "Wähle eine Ebene mit den Pfeiltasten und drücke Enter, oder Esc für zurück.");
+            hint.fontSize = 12;
+            hint.color = {0.7f, 0.74f, 0.8f, 1};
+            hint.horizontalAlignment = HorizontalAlignment::Left;
+            hint.verticalAlignment = VerticalAlignment::Top;
+
+            RectTransform& bottom = stretched("buttons", canvas.transform(), {0, 10}, {0, 0});
+            bottom.SetAnchorMax({1, 0});
+            bottom.SetOffsetMax({0, 44});
+            bottom.gameObject().AddComponent<RowLayout>()->spacing = 12;
+            button(bottom, "Zurück").isCancelButton = true;
+            button(bottom, "Weiter");
+
+            Frame();
+            const auto first =
+                dynamic_cast<RectTransform&>(levels[0]->transform()).GetWorldCorners();
+            Input::Push(InputEvent::MouseMotion(
+                {(first[0].x + first[2].x) / 2, (first[0].y + first[2].y) / 2}));
+            Frame();
+            RenderPipeline::Render(*device);
+            Input::Reset();
+            const RgbaImage image = device->ReadPixels({0, 0, screen.width, screen.height});
+            EXPECT_EQ(WritePng(image, TestOutputFolder() /
+                                          (std::string("canvas-menu-") + screen.name + ".png")),
+                      "");
+            EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+            EXPECT_EQ(levels[0]->state(), Button::State::Hovered);
+            EXPECT_EQ(levels[1]->state(), Button::State::Selected);
+            DestroyImmediate(&canvas.gameObject());
+        }
+        Shader::ClearCache();
+        Services::SetResources(nullptr);
+        device.reset();
+    }
 }
 
 }  // namespace

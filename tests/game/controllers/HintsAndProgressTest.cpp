@@ -311,6 +311,42 @@ TEST_F(Hints, ACornerCountsItsThreeNeighboursAnEdgeFiveAndTheInsideEight) {
     EXPECT_EQ(At(0, 0), (Figures{0, 3, HintType::None}));
 }
 
+TEST_F(Hints, AHiddenFirstColumnIsCountedBesideItAndNotAcrossTheEdge) {
+    // Only the first column is hidden, red at the top, green below; the sums of its cells
+    // read the padding left of the board.
+    Build({"rgbg", "gbgb", "gggb", "rbbg"});
+    for (int r = 0; r < 4; ++r) {
+        Hide(r, 0);
+    }
+    struct Case {
+        int row;
+        int col;
+        Figures red;
+    };
+    const std::vector<Case> cases{
+        // The column itself: its neighbours above and below.
+        {0, 0, {0, 1, HintType::None}},
+        {1, 0, {1, 1, HintType::Some}},
+        {2, 0, {1, 1, HintType::Some}},
+        {3, 0, {0, 1, HintType::None}},
+        // The second column: three at most.
+        {0, 1, {1, 1, HintType::Some}},
+        {1, 1, {1, 2, HintType::Some}},
+        {2, 1, {1, 2, HintType::Some}},
+        {3, 1, {1, 1, HintType::Some}},
+        // The last column lies beside the next row's first cell in memory, not on the board.
+        {0, 3, {0, 0, HintType::None}},
+        {1, 3, {0, 0, HintType::None}},
+        {2, 3, {0, 0, HintType::None}},
+        {3, 3, {0, 0, HintType::None}},
+        {1, 2, {0, 0, HintType::None}},
+    };
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    for (const Case& c : cases) {
+        EXPECT_EQ(At(c.row, c.col), c.red) << c.row << "," << c.col;
+    }
+}
+
 TEST_F(Hints, ALoneHiddenCentreIsCountedByAllEightAroundIt) {
     Build({"ggg", "grg", "ggg"});
     Hide(1, 1);
