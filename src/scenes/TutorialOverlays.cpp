@@ -70,10 +70,12 @@ void AddStepHints() {
 }
 
 // The first step's veil: a layer of its own, so that the screens' shade, which comes and goes
-// with the windows, never takes it away or leaves it behind.
+// with the windows, never takes it away or leaves it behind. Hidden until the first step
+// shows it: a player past that step never sees it.
 GameObject* AddVeil() {
     GameObject* canvas = scenes::look::AddScreenCanvas("TutorialVeil", kVeilCanvasOrder);
     scenes::look::AddFill(canvas, "Veil", kVeilColor)->raycastTarget = false;
+    canvas->SetActive(false);
     return canvas;
 }
 

@@ -199,6 +199,16 @@ TEST_P(GameHudLook, TheHeadsUpTextsAndTheStepHintReadClearlyOverTheBoard) {
     EXPECT_EQ(Luma(looking, centreX, centreY), Luma(clear, centreX, centreY))
         << "the vignette leaves the centre";
     EXPECT_LT(Luma(looking, centreX, 3), Luma(clear, centreX, 3)) << "and darkens the edges";
+
+    // The board opened again once the tutorial is done shows no veil, vignette or hint.
+    Vars::SetCurrentTutorialStep(TutorialSteps::complete);
+    engine::SceneManager::LoadScene(GameScenes::kGame);
+    ASSERT_TRUE(RunUntil([] { return Vars::Board() && Vars::modeCode; }));
+    Frames(90);
+    const engine::RgbaImage later = ScreenshotOf("tutorial-done");
+    EXPECT_EQ(engine::World::Instance().Find("TutorialVeil"), nullptr);
+    EXPECT_EQ(ShownHints(), 0);
+    EXPECT_EQ(Luma(later, centreX, 3), Luma(clear, centreX, 3));
 }
 
 TEST_P(GameHudLook, TheTutorialScreenExplainsEveryStepAndGoesBack) {
