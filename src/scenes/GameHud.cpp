@@ -48,7 +48,9 @@ namespace scenes {
 void BuildHud() {
     GameObject* canvas = look::AddScreenCanvas("HudCanvas", 0);
 
+    // The heads-up texts only tell: the board under them still takes the pointer.
     engine::Image* card = look::AddPanel(canvas, "LevelCard", kCardColor, kCardSize);
+    card->raycastTarget = false;
     look::Place(&card->gameObject(), {0, 1}, kCardSize, {kMargin, -kMargin});
     // Shown, not pressed: the board behind the card still takes taps and drags.
     card->raycastTarget = false;

@@ -30,8 +30,8 @@
 #include "game/controllers/level/ShippedPalettes.h"
 #include "game/model/ColorEquality.h"
 #include "game/model/ControlsType.h"
-#include "game/model/TutorialSteps.h"
 #include "game/model/Vars.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
 #include "game/views/colorwheel/ColorPickerWheelVB.h"
@@ -77,14 +77,14 @@ protected:
     int width() const override { return width_; }
     int height() const override { return height_; }
 
-    // The board as a player past the tutorial sees it: the first step's shade, which leaves
-    // only the wheel and its hint in full light, and the next step's vignette go as the
-    // tutorial moves on step by step.
-    static void PastTheTutorial() {
-        for (TutorialSteps step : {TutorialSteps::startingpoint, TutorialSteps::clickspot,
-                                   TutorialSteps::spotsdiscovered, TutorialSteps::complete}) {
-            Vars::SetCurrentTutorialStep(step);
-        }
+    // Level 1 on screen, its new player past the tutorial's first two steps (turning the wheel
+    // and finding the starting point), whose veil and vignette would cover the board's look.
+    void OpenLevelOne() {
+        ASSERT_TRUE(RunUntil([] {
+            return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board();
+        }));
+        TutorialManager::CompleteStep(TutorialSteps::selectcolor);
+        TutorialManager::CompleteStep(TutorialSteps::startingpoint);
     }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
@@ -160,9 +160,7 @@ private:
 };
 
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
-    PastTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
@@ -234,9 +232,7 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
 // The circuit board behind the board and the board's frame take the selected colour; the
 // board itself does not change.
 TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
-    PastTheTutorial();
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     // The victory view: the whole board in view, every spot showing its colour.
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
@@ -298,8 +294,7 @@ TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
 }
 
 TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     Frames(90);
     const SpotData* next = NextGuess();
     ASSERT_NE(next, nullptr);
