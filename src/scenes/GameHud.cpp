@@ -52,8 +52,6 @@ void BuildHud() {
     engine::Image* card = look::AddPanel(canvas, "LevelCard", kCardColor, kCardSize);
     card->raycastTarget = false;
     look::Place(&card->gameObject(), {0, 1}, kCardSize, {kMargin, -kMargin});
-    // Shown, not pressed: the board behind the card still takes taps and drags.
-    card->raycastTarget = false;
     // "Level " and the number: the label's own text is the part that stays.
     engine::Text* level =
         AddLeftText(&card->gameObject(), "txtLevel", LocalStrings::GetOr("level", "Level") + " ",
