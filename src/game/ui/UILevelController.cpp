@@ -13,6 +13,11 @@ void UILevelController::Start() {
         menuTitleText = title->GetComponent<engine::Text>();
     }
     inThemeSelection = true;
+    SetTitle(ThemeSelectionTitle());
+}
+
+std::string UILevelController::ThemeSelectionTitle() {
+    return LocalStrings::GetOr(kThemeSelectionId, kThemeSelectionTitle);
 }
 
 void UILevelController::SetTitle(const std::string& title) {
@@ -23,7 +28,7 @@ void UILevelController::SetTitle(const std::string& title) {
 
 void UILevelController::GoToThemeSelection() {
     inThemeSelection = true;
-    SetTitle(LocalStrings::GetOr(kThemeSelectionId, kThemeSelectionTitle));
+    SetTitle(ThemeSelectionTitle());
     AddThemeToContainer* carousel = themeToContainer.get();
     if (carousel != nullptr) {
         carousel->gameObject().SetActive(true);

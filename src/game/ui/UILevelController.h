@@ -37,6 +37,8 @@ public:
 
     // Sets the screen's title, when it has one.
     static void SetTitle(const std::string& title);
+    // The theme view's title in the player's language.
+    static std::string ThemeSelectionTitle();
 
     void GoToThemeSelection();
     // From a theme's levels back to the themes; from the themes to the main menu.

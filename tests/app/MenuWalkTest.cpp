@@ -1,0 +1,230 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameRun.h"
+#include "PngScreenshot.h"
+#include "app/GameApplication.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/SqliteStoredSettings.h"
+#include "engine/services/UserFiles.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/model/LevelDataPaths.h"
+#include "game/model/StoredVariable.h"
+#include "game/model/TutorialDataPaths.h"
+#include "game/model/Vars.h"
+#include "game/views/GameScreen.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using AppTesting::GameRun;
+using engine::Vector2;
+
+// One screen of the walk: where the player is, what must show, what they do next.
+struct Step {
+    const char* name;
+    const char* scene;
+    const char* panel;
+    std::function<bool()> ready = [] { return true; };
+    std::function<void()> act;
+};
+
+// A returning player with the mouse and the keyboard, through SDL's event queue: each step
+// waits until its scene and panel show and the screen has settled, keeps a picture of it and
+// acts.
+class MenuWalker {
+public:
+    explicit MenuWalker(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+    std::vector<std::string> reached;   // the steps whose screen showed, in order
+    std::vector<std::string> pictures;  // the screenshots written
+    bool takePicture = false;
+
+    void operator()() {
+        const std::int64_t frame = engine::Time::frameCount();
+        while (!scheduled_.empty() && scheduled_.front().first <= frame) {
+            SDL_PushEvent(&scheduled_.front().second);
+            scheduled_.pop_front();
+        }
+        if (frame < busyUntil_ || next_ >= steps_.size()) {
+            return;
+        }
+        const Step& step = steps_[next_];
+        if (engine::SceneManager::GetActiveScene().name != step.scene ||
+            engine::World::Instance().Find(step.panel) == nullptr || !step.ready()) {
+            settledFor_ = 0;
+            return;
+        }
+        // Cards, buttons and cameras finish moving first.
+        if (++settledFor_ < 60) {
+            return;
+        }
+        if (!pictured_) {
+            takePicture = true;
+            pictured_ = true;
+            return;
+        }
+        reached.emplace_back(step.name);
+        ++next_;
+        pictured_ = false;
+        settledFor_ = 0;
+        step.act();
+        busyUntil_ = frame + 20;
+    }
+
+    void Saved(const engine::RgbaImage& image) {
+        takePicture = false;
+        const std::string name =
+            "menu-walk-" + std::to_string(reached.size() + 1) + "-" + steps_[next_].name + ".png";
+        const std::string error =
+            engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name);
+        EXPECT_EQ(error, "");
+        pictures.push_back(name);
+    }
+
+    // The centre of the named object's rectangle on screen.
+    static Vector2 CentreOf(const engine::GameObject& object) {
+        const auto corners =
+            static_cast<const engine::RectTransform&>(object.transform()).GetWorldCorners();
+        return engine::RectTransformUtility::WorldToScreenPoint(nullptr,
+                                                                (corners[0] + corners[2]) * 0.5f);
+    }
+    void Click(const char* name) {
+        const engine::GameObject* object = engine::World::Instance().Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        Click(CentreOf(*object));
+    }
+    void Click(Vector2 at) {
+        Schedule(0, MouseEvent(SDL_MOUSEMOTION, at));
+        Schedule(2, MouseEvent(SDL_MOUSEBUTTONDOWN, at));
+        Schedule(4, MouseEvent(SDL_MOUSEBUTTONUP, at));
+    }
+    void Key(SDL_Keycode key, int after = 0) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        Schedule(after, event);
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        Schedule(after + 2, event);
+    }
+    void Quit() {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        Schedule(0, quit);
+    }
+
+private:
+    void Schedule(int after, SDL_Event event) {
+        scheduled_.emplace_back(engine::Time::frameCount() + after, event);
+    }
+    static SDL_Event MouseEvent(Uint32 type, Vector2 at) {
+        SDL_Event event{};
+        event.type = type;
+        const int x = static_cast<int>(std::floor(at.x));
+        const int y = engine::Screen::height() - 1 - static_cast<int>(std::floor(at.y));
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        return event;
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int settledFor_ = 0;
+    bool pictured_ = false;
+    std::deque<std::pair<std::int64_t, SDL_Event>> scheduled_;
+    std::int64_t busyUntil_ = 0;
+};
+
+// A player who finished the tutorial and level 1 starts on the main menu, opens the level
+// selection, the first theme and level 2, pauses and goes back to the main menu.
+TEST_F(GameRun, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
+    {
+        engine::SqliteStoredSettings settings(engine::UserFiles::SettingsDatabase());
+        settings.SetString(
+            StoredVariable::kKeyPrefix + std::string(TutorialDataPaths::CURRENT_STEP), "complete");
+        settings.SetString(StoredVariable::kKeyPrefix + LevelDataPaths::LevelCompleted("1"),
+                           "True");
+        settings.Save();
+    }
+    MenuWalker* walker = nullptr;
+    auto page = [] { return engine::World::Instance().Find("theme_animals"); };
+    std::vector<Step> steps = {
+        {.name = "main-menu",
+         .scene = GameScenes::kIntro,
+         .panel = GameScenes::kMainMenuPanel,
+         .act = [&] { walker->Click("LevelsButton"); }},
+        {.name = "themes",
+         .scene = GameScenes::kLevelSelector,
+         .panel = GameScenes::kThemesPanel,
+         .ready = [] { return engine::World::Instance().Find("ThemeCard") != nullptr; },
+         // The first arrow takes the shown card; Enter opens it.
+         .act =
+             [&] {
+                 walker->Key(SDLK_RIGHT);
+                 walker->Key(SDLK_RETURN, 6);
+             }},
+        {.name = "levels",
+         .scene = GameScenes::kLevelSelector,
+         .panel = GameScenes::kLevelsPanel,
+         .ready = [&] { return page() != nullptr; },
+         .act =
+             [&] {
+                 walker->Click(MenuWalker::CentreOf(page()->transform().GetChild(1)->gameObject()));
+             }},
+        {.name = "preview",
+         .scene = GameScenes::kLevelSelector,
+         .panel = GameScenes::kLevelPreviewPanel,
+         .act = [&] { walker->Click("PlayLevelButton"); }},
+        {.name = "level-two",
+         .scene = GameScenes::kGame,
+         .panel = "Board",
+         .ready = [] { return Vars::Level == 2 && Vars::Board() != nullptr; },
+         .act = [&] { walker->Key(SDLK_ESCAPE); }},
+        {.name = "pause",
+         .scene = GameScenes::kGame,
+         .panel = GameScenes::kPausePanel,
+         .ready = [] { return Vars::mode() == GameScreen::kPause; },
+         .act = [&] { walker->Click("MainMenuButton"); }},
+        {.name = "main-menu-again",
+         .scene = GameScenes::kIntro,
+         .panel = GameScenes::kMainMenuPanel,
+         .act = [&] { walker->Quit(); }},
+    };
+    MenuWalker walk(std::move(steps));
+    walker = &walk;
+    const int exit = GameApplication::Run(
+        {.maxFrames = 3000,
+         .hiddenWindow = true,
+         .beforeFrame = [&walk] { walk(); },
+         .wantsScreenshot = [&walk] { return walk.takePicture; },
+         .onScreenshot = [&walk](const engine::RgbaImage& image) { walk.Saved(image); }});
+    ASSERT_EQ(exit, 0);
+    EXPECT_EQ(walk.reached, (std::vector<std::string>{"main-menu", "themes", "levels", "preview",
+                                                      "level-two", "pause", "main-menu-again"}));
+    EXPECT_EQ(walk.pictures.size(), walk.reached.size());
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+}
+
+}  // namespace
