@@ -122,7 +122,7 @@ void FillLose(GameObject* layer) {
 }
 
 void FillInfo(GameObject* layer) {
-    constexpr engine::Vector2 kInfoSize{look::Steps(70), look::Steps(46)};
+    constexpr engine::Vector2 kInfoSize{look::Steps(70), look::Steps(52)};
     GameObject* window = look::AddWindow(CanvasOf(layer), "Window", "ui_how_to_play", kInfoSize);
     float top = look::kWindowTitleRoom;
     for (const char* line : {"tut_select_color", "tut_click_spot", "tut_spots_discovered"}) {
