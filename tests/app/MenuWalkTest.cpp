@@ -26,6 +26,7 @@
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MenuLook.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ struct Step {
     const char* panel;
     std::function<bool()> ready = [] { return true; };
     std::function<void()> act;
+    // Looks at the screen's picture (rows top first) before the step acts.
+    std::function<void(const engine::RgbaImage&)> look = [](const engine::RgbaImage&) {};
 };
 
 // A returning player with the mouse and the keyboard, through SDL's event queue: each step
@@ -46,7 +49,8 @@ struct Step {
 // acts.
 class MenuWalker {
 public:
-    explicit MenuWalker(std::vector<Step> steps) : steps_(std::move(steps)) {}
+    MenuWalker(std::vector<Step> steps, std::string window)
+        : steps_(std::move(steps)), window_(std::move(window)) {}
 
     std::vector<std::string> reached;   // the steps whose screen showed, in order
     std::vector<std::string> pictures;  // the screenshots written
@@ -86,8 +90,9 @@ public:
 
     void Saved(const engine::RgbaImage& image) {
         takePicture = false;
-        const std::string name =
-            "menu-walk-" + std::to_string(reached.size() + 1) + "-" + steps_[next_].name + ".png";
+        const std::string name = "menu-walk-" + window_ + "-" + std::to_string(reached.size() + 1) +
+                                 "-" + steps_[next_].name + ".png";
+        steps_[next_].look(image);
         const std::string error =
             engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name);
         EXPECT_EQ(error, "");
@@ -150,6 +155,7 @@ private:
     }
 
     std::vector<Step> steps_;
+    std::string window_;
     std::size_t next_ = 0;
     int settledFor_ = 0;
     bool pictured_ = false;
@@ -157,9 +163,39 @@ private:
     std::int64_t busyUntil_ = 0;
 };
 
+// The colour of the screen pixel `at` (origin bottom left) in a picture whose rows start at
+// the top.
+engine::Color PixelAt(const engine::RgbaImage& image, Vector2 at) {
+    const int x = static_cast<int>(at.x);
+    const int y = image.height - 1 - static_cast<int>(at.y);
+    const std::size_t offset = (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return {image.bytes[offset] / 255.0f, image.bytes[offset + 1] / 255.0f,
+            image.bytes[offset + 2] / 255.0f, 1};
+}
+
+void ExpectNear(engine::Color actual, engine::Color expected, const char* what) {
+    constexpr float kTolerance = 3 / 255.0f;
+    EXPECT_NEAR(actual.r, expected.r, kTolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, kTolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, kTolerance) << what;
+}
+
+// Just inside the left edge of the named object's rectangle, halfway up: clear of its label.
+Vector2 InsideLeftEdge(const char* name) {
+    const auto corners =
+        static_cast<const engine::RectTransform&>(engine::World::Instance().Find(name)->transform())
+            .GetWorldCorners();
+    const Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+    const Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+    return {low.x + (high.x - low.x) * 0.1f, (low.y + high.y) / 2};
+}
+
+class MenuWalk : public GameRun, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
 // A player who finished the tutorial and level 1 starts on the main menu, opens the level
 // selection, the first theme and level 2, pauses and goes back to the main menu.
-TEST_F(GameRun, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
+TEST_P(MenuWalk, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
+    const auto [width, height] = GetParam();
     {
         engine::SqliteStoredSettings settings(engine::UserFiles::SettingsDatabase());
         settings.SetString(
@@ -174,7 +210,13 @@ TEST_F(GameRun, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
         {.name = "main-menu",
          .scene = GameScenes::kIntro,
          .panel = GameScenes::kMainMenuPanel,
-         .act = [&] { walker->Click("LevelsButton"); }},
+         .act = [&] { walker->Click("LevelsButton"); },
+         .look =
+             [](const engine::RgbaImage& image) {
+                 ExpectNear(PixelAt(image, InsideLeftEdge("PlayButton")), scenes::look::kAccent,
+                            "the play button in the accent colour");
+                 ExpectNear(PixelAt(image, {2, 2}), scenes::look::kBackdrop, "the backdrop");
+             }},
         {.name = "themes",
          .scene = GameScenes::kLevelSelector,
          .panel = GameScenes::kThemesPanel,
@@ -206,18 +248,25 @@ TEST_F(GameRun, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
          .scene = GameScenes::kGame,
          .panel = GameScenes::kPausePanel,
          .ready = [] { return Vars::mode() == GameScreen::kPause; },
-         .act = [&] { walker->Click("MainMenuButton"); }},
+         .act = [&] { walker->Click("MainMenuButton"); },
+         .look =
+             [](const engine::RgbaImage& image) {
+                 ExpectNear(PixelAt(image, InsideLeftEdge("ResumeButton")), scenes::look::kAccent,
+                            "the resume button in the accent colour");
+             }},
         {.name = "main-menu-again",
          .scene = GameScenes::kIntro,
          .panel = GameScenes::kMainMenuPanel,
          .act = [&] { walker->Quit(); }},
     };
-    MenuWalker walk(std::move(steps));
+    MenuWalker walk(std::move(steps), std::to_string(width) + "x" + std::to_string(height));
     walker = &walk;
     const int exit = GameApplication::Run(
         {.maxFrames = 3000,
          .hiddenWindow = true,
          .beforeFrame = [&walk] { walk(); },
+         .width = width,
+         .height = height,
          .wantsScreenshot = [&walk] { return walk.takePicture; },
          .onScreenshot = [&walk](const engine::RgbaImage& image) { walk.Saved(image); }});
     ASSERT_EQ(exit, 0);
@@ -226,5 +275,13 @@ TEST_F(GameRun, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
     EXPECT_EQ(walk.pictures.size(), walk.reached.size());
     EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuWalk,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080},
+                                           std::pair{720, 1280}),
+                         [](const auto& window) {
+                             return std::to_string(window.param.first) + "x" +
+                                    std::to_string(window.param.second);
+                         });
 
 }  // namespace
