@@ -14,9 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
+#include "engine/platform/SdlGamepadHaptics.h"
 #include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SdlScreen.h"
 #include "engine/platform/SdlTtfFont.h"
@@ -90,6 +92,7 @@ int GameApplication::Run(const Options& options) {
     screen->AttachWindow(window->native());
     engine::Services::SetScreen(screen);
     engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
+    engine::Haptics::Install(std::make_unique<engine::SdlGamepadHaptics>());
     // Without a font the game goes on, the texts of its typeface not drawn.
     for (const auto& [path, typeface] :
          {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
@@ -152,6 +155,7 @@ int GameApplication::Run(const Options& options) {
     engine::AudioDevice::Install(nullptr);
     engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
     engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
+    engine::Haptics::Install(nullptr);
     frames.reset();
     device.reset();
     window.reset();

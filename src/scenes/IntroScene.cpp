@@ -3,6 +3,7 @@
 #include "MenuLook.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
+#include "engine/haptics/HapticReceiver.h"
 #include "game/content/ContentController.h"
 #include "game/controllers/MainMenuUIController.h"
 #include "game/controllers/StateInitSingletons.h"
@@ -10,6 +11,10 @@
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/GoToLevelOne.h"
 #include "game/model/Vars.h"
+#include "game/views/HapticsView.h"
+#include "game/views/audio/MusicView.h"
+#include "game/views/audio/SfxMuteView.h"
+#include "game/views/audio/SfxView.h"
 #include "game/views/options/DefaultButtonVB.h"
 
 void GameScenes::BuildKeptObject() {
@@ -22,6 +27,16 @@ void GameScenes::BuildKeptObject() {
         audio->sounds.push_back({.name = name, .clip = std::nullopt, .volume = 1.0f, .source = {}});
     }
     audio->clipFolder = kSoundFolder;
+    auto* music = kept->AddComponent<MusicView>();
+    for (const auto& [playlist, file] : kMusic) {
+        music->sounds.push_back(
+            {.name = playlist, .clip = std::nullopt, .source = {}, .file = file});
+    }
+    music->clipFolder = kSoundFolder;
+    kept->AddComponent<SfxView>();
+    kept->AddComponent<SfxMuteView>();
+    kept->AddComponent<engine::HapticReceiver>();
+    kept->AddComponent<HapticsView>();
     kept->AddComponent<AnalyticsInit>();
 }
 

@@ -51,4 +51,15 @@ std::string EncodeOgg(const std::vector<float>& samples, int serial);
 // Makes every sound and writes it as "<folder>/<name>.ogg", creating the folder.
 void WriteAll(const std::filesystem::path& folder);
 
+// A note of a jingle: a MIDI note number that starts `start` seconds in and rings for
+// `length` seconds.
+struct Note {
+    int midi = 60;
+    double start = 0;
+    double length = 0.3;
+};
+
+// A short tune of bell tones (the mascot's videos), `seconds` long, at the effects' loudness.
+std::vector<float> Jingle(const std::vector<Note>& notes, double seconds);
+
 }  // namespace soundsynth

@@ -6,10 +6,27 @@
 
 namespace engine {
 
+void FeedbackPlayer::Initialization() {
+    initializedSteps_ = 0;
+    InitializeNewSteps();
+}
+
+void FeedbackPlayer::InitializeNewSteps() {
+    // By index: a step's initialisation may add steps to this player.
+    for (; initializedSteps_ < steps_.size(); ++initializedSteps_) {
+        steps_[initializedSteps_]->Initialization(*this, static_cast<int>(initializedSteps_));
+    }
+}
+
+void FeedbackPlayer::Start() {
+    InitializeNewSteps();
+}
+
 void FeedbackPlayer::Play() {
     if (!isActiveAndEnabled()) {
         return;
     }
+    InitializeNewSteps();
     EndRunningSteps();
     playing_ = true;
     startTime_ = Time::time();

@@ -34,6 +34,10 @@ public:
         return added;
     }
 
+    // Initialises every step again (a step that chooses something at initialisation chooses
+    // anew). The player initialises its steps by itself before its first frame, and a step
+    // added later before the play that first has it.
+    void Initialization();
     // Starts from the beginning, also while playing (running steps end first): the steps
     // whose delay is 0 begin now.
     void Play();
@@ -54,6 +58,7 @@ public:
     }
 
 protected:
+    void Start() override;
     void Update() override;
     void OnDisable() override;
 
@@ -64,10 +69,13 @@ private:
     // duration has passed.
     void AdvanceSteps();
     void EndRunningSteps();
+    // Initialises the steps that have not been.
+    void InitializeNewSteps();
     float TotalDuration() const;
 
     std::vector<std::unique_ptr<FeedbackStep>> steps_;
-    std::vector<StepState> states_;  // per step, in this play
+    std::vector<StepState> states_;     // per step, in this play
+    std::size_t initializedSteps_ = 0;  // the first steps of the list that were initialised
     bool playing_ = false;
     double startTime_ = 0;
     std::int64_t startFrame_ = 0;

@@ -13,6 +13,10 @@ public:
 
     float delay = 0;
 
+    // Before the first play of the player that holds it, and again whenever the player
+    // initialises again: `owner` is that player, `index` the step's place in its list.
+    virtual void Initialization(FeedbackPlayer& /*owner*/, int /*index*/) {}
+    // Read from the step's Initialization on.
     virtual float Duration() const = 0;
     // Called once per play, when the step's delay has passed.
     virtual void Begin() = 0;

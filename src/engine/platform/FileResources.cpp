@@ -23,12 +23,14 @@ std::string Quoted(std::string_view path) {
     return "\"" + std::string(path) + "\"";
 }
 
-// The whole file, or an error text with the system's reason.
-LoadResult<std::string> ReadFile(const std::filesystem::path& file, std::string_view path) {
+// The whole file, or an error text with the system's reason; `kind` is "text" or "video".
+LoadResult<std::string> ReadFile(const std::filesystem::path& file, std::string_view kind,
+                                 std::string_view path) {
     std::optional<std::string> text = ReadFileText(file);
     if (!text) {
-        return LoadResult<std::string>::Failure("cannot read text resource " + Quoted(path) + " (" +
-                                                file.string() + "): " + std::strerror(errno));
+        return LoadResult<std::string>::Failure("cannot read " + std::string(kind) + " resource " +
+                                                Quoted(path) + " (" + file.string() +
+                                                "): " + std::strerror(errno));
     }
     return LoadResult<std::string>::Success(std::move(*text));
 }
@@ -40,16 +42,26 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 FileResources::FileResources(std::filesystem::path root) : root_(std::move(root)) {}
 
 LoadResult<std::string> FileResources::LoadText(std::string_view path) const {
+    return LoadBytes("text", path, kTextExtensions);
+}
+
+LoadResult<std::string> FileResources::LoadVideo(std::string_view path) const {
+    return LoadBytes("video", path, kVideoExtensions);
+}
+
+LoadResult<std::string> FileResources::LoadBytes(
+    std::string_view kind, std::string_view path,
+    std::span<const std::string_view> extensions) const {
     if (!ResourcePaths::IsResourcePath(path)) {
-        return LoadResult<std::string>::Failure(ResourcePaths::NotAPath("text", path));
+        return LoadResult<std::string>::Failure(ResourcePaths::NotAPath(kind, path));
     }
     std::string lookedFor;
     if (const std::optional<std::filesystem::path> file =
-            ResourcePaths::FindFile(root_, path, kTextExtensions, lookedFor)) {
-        return ReadFile(*file, path);
+            ResourcePaths::FindFile(root_, path, extensions, lookedFor)) {
+        return ReadFile(*file, kind, path);
     }
-    return LoadResult<std::string>::Failure("no text resource " + Quoted(path) + " (looked for " +
-                                            lookedFor + ")");
+    return LoadResult<std::string>::Failure("no " + std::string(kind) + " resource " +
+                                            Quoted(path) + " (looked for " + lookedFor + ")");
 }
 
 LoadResult<RgbaImage> FileResources::LoadImage(std::string_view path) const {

@@ -17,6 +17,8 @@ public:
     // The resource's bytes, unchanged.
     virtual LoadResult<std::string> LoadText(std::string_view path) const = 0;
     virtual LoadResult<RgbaImage> LoadImage(std::string_view path) const = 0;
+    // A video file's bytes, unchanged.
+    virtual LoadResult<std::string> LoadVideo(std::string_view path) const = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,10 @@ void MemoryResources::AddImage(std::string path, RgbaImage image) {
     images_.insert_or_assign(std::move(path), std::move(image));
 }
 
+void MemoryResources::AddVideo(std::string path, std::string bytes) {
+    videos_.insert_or_assign(std::move(path), std::move(bytes));
+}
+
 LoadResult<std::string> MemoryResources::LoadText(std::string_view path) const {
     const auto found = texts_.find(path);
     if (found == texts_.end()) {
@@ -24,6 +28,14 @@ LoadResult<RgbaImage> MemoryResources::LoadImage(std::string_view path) const {
         return LoadResult<RgbaImage>::Failure("no image resource \"" + std::string(path) + "\"");
     }
     return LoadResult<RgbaImage>::Success(found->second);
+}
+
+LoadResult<std::string> MemoryResources::LoadVideo(std::string_view path) const {
+    const auto found = videos_.find(path);
+    if (found == videos_.end()) {
+        return LoadResult<std::string>::Failure("no video resource \"" + std::string(path) + "\"");
+    }
+    return LoadResult<std::string>::Success(found->second);
 }
 
 }  // namespace engine

@@ -64,6 +64,11 @@ const Canvas& Canvas::root() const {
     return *root;
 }
 
+bool Canvas::SwitchesOffTree(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && !canvas->enabled();
+}
+
 Camera* Canvas::eventCamera() const {
     const Canvas& top = root();
     switch (top.renderMode) {

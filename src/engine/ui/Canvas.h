@@ -52,6 +52,9 @@ public:
     // Enabled root canvases from back to front: by sorting order, then the one enabled later
     // in front.
     static std::vector<Canvas*> RootCanvasesInDrawingOrder();
+    // Whether `object` holds a canvas that is switched off: nothing of its tree is drawn or
+    // takes the pointer, also when it lies inside another canvas.
+    static bool SwitchesOffTree(const GameObject& object);
 
 protected:
     void OnEnable() override;

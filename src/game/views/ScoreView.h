@@ -8,8 +8,8 @@
 #include "skeinworks/client/bindings/IPropReceiver.h"
 #include "skeinworks/client/bindings/Props.h"
 
-// Shows the value at its prop key `path`, as text, on the label of its own object, from its
-// creation on and after every change.
+// Shows the value at its prop key `path`, as text, on the text of its own object, from
+// its creation on and after every change.
 class ScoreView : public engine::Behaviour, public Skein::IPropReceiver {
 public:
     Skein::DataPath path;

@@ -11,6 +11,10 @@ void TextDigitalNavigateView::Start() {
     if (!TextComponent) {
         TextComponent = gameObject().GetComponent<engine::Text>();
     }
+    if (engine::Text* label = TextComponent.get()) {
+        label->typeface = engine::Text::Typeface::Mono;
+        label->horizontalAlignment = engine::HorizontalAlignment::Left;
+    }
     textBuffer.clear();
     textShow.clear();
     if (charsCount < 1) {

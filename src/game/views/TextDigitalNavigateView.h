@@ -10,14 +10,15 @@
 // A dot-matrix sign: `charsCount` characters of an endless tape (the gap, the text, the gap,
 // the text, ...) shown in `TextComponent`, moved on by one character every `time` seconds of
 // game time. The first label is written `time` seconds after the start, already one
-// character in. However short the text, the tape is refilled before it runs dry; a window of
-// fewer than one character shows nothing.
+// character in. The label is set in the mono typeface, left-aligned, so that the characters
+// keep their places in the window as they move. However short the text, the tape is refilled before
+// it runs dry; a window of fewer than one character shows nothing.
 class TextDigitalNavigateView : public engine::Behaviour {
 public:
     static constexpr const char* kTimer = "TimerFunc";
 
     std::string textStart;
-    // The label of its own object when not set.
+    // The text of its own object when not set.
     engine::Ref<engine::Text> TextComponent;
     int charsCount = 14;
     float time = 0.2f;

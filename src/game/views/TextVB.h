@@ -13,7 +13,8 @@
 // the format at the prop key `variable`, the values at the keys of `replacements`, read as
 // texts. Without replacements the format is shown as it is, braces and all. The text is
 // computed again whenever the format or a value changes. A format that cannot be filled in
-// leaves the text as it was and is logged once, until the format works again.
+// leaves the text as it was and is logged once, until the format works again. The text is
+// shown by the text of its own object (of either kind).
 class TextVB : public engine::Behaviour, public Skein::IPropReceiver {
 public:
     Skein::DataPath variable;

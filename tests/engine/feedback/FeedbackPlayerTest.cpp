@@ -145,5 +145,53 @@ TEST_F(FeedbackPlayerTest, AnInactivePlayerPlaysNothingAndDeactivationEndsAPlay)
     EXPECT_FALSE(system->IsPlaying()) << "a step not begun before the play ended never begins";
 }
 
+// A step that notes its initialisations and what its duration was read as.
+class InitializedStep final : public FeedbackStep {
+public:
+    explicit InitializedStep(std::vector<std::string>& notes) : notes_(notes) {}
+
+    void Initialization(FeedbackPlayer& owner, int index) override {
+        notes_.push_back(owner.gameObject().name() + " " + std::to_string(index));
+        duration_ = 0.5f;
+    }
+    float Duration() const override { return duration_; }
+    void Begin() override { notes_.push_back("begin"); }
+
+private:
+    std::vector<std::string>& notes_;
+    float duration_ = 0;  // known from the initialisation on
+};
+
+TEST_F(FeedbackPlayerTest, StepsAreInitialisedOnceBeforeTheFirstPlayAndAgainOnRequest) {
+    std::vector<std::string> notes;
+    // Made after the fixture's first frame, so it has not started yet.
+    auto* fresh = GameObject::Create("fresh")->AddComponent<FeedbackPlayer>();
+    fresh->AddStep<InitializedStep>(notes);
+    fresh->AddStep<InitializedStep>(notes);
+    fresh->Play();
+    EXPECT_EQ(notes, (std::vector<std::string>{"fresh 0", "fresh 1", "begin", "begin"}));
+    Frame(kFrame);
+    EXPECT_TRUE(fresh->IsPlaying()) << "the duration was read after the initialisation";
+
+    notes.clear();
+    player->AddStep<InitializedStep>(notes);
+    Frame(kFrame);
+    player->Play();
+    player->Play();
+    EXPECT_EQ(notes, (std::vector<std::string>{"feedback 0", "begin", "begin"}));
+
+    notes.clear();
+    player->Initialization();
+    player->AddStep<InitializedStep>(notes);
+    player->Play();
+    EXPECT_EQ(notes, (std::vector<std::string>{"feedback 0", "feedback 1", "begin", "begin"}));
+
+    notes.clear();
+    auto* started = GameObject::Create("started")->AddComponent<FeedbackPlayer>();
+    started->AddStep<InitializedStep>(notes);
+    Frame(kFrame);
+    EXPECT_EQ(notes, (std::vector<std::string>{"started 0"})) << "at the player's first frame";
+}
+
 }  // namespace
 }  // namespace engine

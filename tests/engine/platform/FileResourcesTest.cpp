@@ -71,6 +71,26 @@ TEST_F(FileResourcesTest, MissingResourcesGiveAnErrorNamingThem) {
         << image.Error();
 }
 
+TEST_F(FileResourcesTest, VideosAreFoundWithEitherWebmSpellingLowerCaseFirst) {
+    WriteFile("TockIntros/intro.webM", "capital");
+    WriteFile("TockCelebrations/both.webM", "capital");
+    WriteFile("TockCelebrations/both.webm", "lower");
+    WriteFile("TockIntros/other.WEBM", "not a spelling the game uses");
+
+    const struct {
+        const char* path;
+        const char* bytes;
+    } found[] = {{"TockIntros/intro", "capital"}, {"TockCelebrations/both", "lower"}};
+    for (const auto& [path, bytes] : found) {
+        const LoadResult<std::string> video = resources_.LoadVideo(path);
+        ASSERT_TRUE(video) << path << ": " << video.Error();
+        EXPECT_EQ(video.Value(), bytes) << path;
+    }
+    for (const char* path : {"TockIntros/other", "TockIntros/intro.webM", "../TockIntros/intro"}) {
+        EXPECT_FALSE(resources_.LoadVideo(path)) << path;
+    }
+}
+
 TEST_F(FileResourcesTest, PathsThatCouldLeaveTheRootAreRefused) {
     WriteFile("secret.txt", "outside");
     WriteFile("Levels/secret.txt", "inside, but named by a detour");

@@ -226,6 +226,39 @@ TEST_F(EventSystemTest, ScriptedPointersReachTheirReceiversInOrder) {
     }
 }
 
+// Input forgets every hold when its state is reset (a scene's start, the engine's reset): the
+// presses it held end as cancels, whatever their pointer id, and the mouse, still over the
+// pressed object afterwards, clicks nothing.
+TEST_F(EventSystemTest, HoldsThatInputForgetsEndAsCancels) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<InputEvent>> held;  // one entry a frame
+        std::vector<InputEvent> afterReset;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"finger 0 dragging",
+         {{E::TouchDown(0, kButton)}, {E::TouchMove(0, kButton + Vector2(0, -20))}},
+         {},
+         {"button up 0", "button endDrag 0"}},
+        {"fingers 0 and 1 pressed",
+         {{E::TouchDown(0, kButton), E::TouchDown(1, kOther)}},
+         {},
+         {"button up 0", "other up 1"}},
+        {"the left button, the mouse back over the button",
+         {{E::MouseButtonDown(kLeft, kButton)}},
+         {E::MouseMotion(kButton)},
+         {"button up -1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(c.held);
+        Input::Reset();
+        EXPECT_EQ(Play({c.afterReset}), c.expected);
+        EXPECT_EQ(Play({{}}), Lines{}) << "nothing is left held";
+    }
+}
+
 TEST_F(EventSystemTest, PointersEnterAndExitTheObjectsTheyAreOverAndTheirParents) {
     for (GameObject* object :
          {&buttonRecorder->gameObject(), label, &panelRecorder->gameObject()}) {

@@ -6,7 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/GameTestSupport.h"
 #include "game/model/Vars.h"
 #include "game/views/CompositeFormat.h"
@@ -69,9 +70,10 @@ protected:
         GameTest::TearDown();
     }
 
-    static engine::Text* Label(const std::string& name, const std::string& authored = "") {
+    template <class Kind = engine::TextLabel>
+    static Kind* Label(const std::string& name, const std::string& authored = "") {
         GameObject* object = GameObject::Create<engine::RectTransform>(name);
-        auto* text = object->AddComponent<engine::Text>();
+        auto* text = object->AddComponent<Kind>();
         text->SetText(authored);
         return text;
     }
@@ -108,9 +110,9 @@ TEST_F(HeadsUpTexts, ALabelShowsTheGameValueItsNameSelects) {
         {"txtTitle", "Tintwave", "Tintwave"},
         {"txtscore", "Score", "Score"},
     };
-    std::vector<engine::Text*> labels;
+    std::vector<engine::TextLabel*> labels;
     for (const Row& row : rows) {
-        engine::Text* label = Label(row.name, row.authored);
+        engine::TextLabel* label = Label(row.name, row.authored);
         label->gameObject().AddComponent<FText>();
         labels.push_back(label);
     }
@@ -127,7 +129,7 @@ TEST_F(HeadsUpTexts, ALabelShowsTheGameValueItsNameSelects) {
 
 TEST_F(HeadsUpTexts, AScoreViewFollowsItsPathAsText) {
     store.Set("game.score", 120);
-    engine::Text* built = Label("Score", "0");
+    engine::TextLabel* built = Label("Score", "0");
     engine::World::Instance().BeginConstruction();
     auto* later = built->gameObject().AddComponent<ScoreView>();
     later->path = "game.score";
@@ -141,7 +143,7 @@ TEST_F(HeadsUpTexts, AFormatTextIsFilledInFromTheStoreAndABadFormatIsLoggedOnce)
     store.Set("hud.format", std::string("{0} of {1}"));
     store.Set("hud.found", 3);
     store.Set("hud.total", 10);
-    engine::Text* label = Label("Progress", "authored");
+    auto* label = Label<engine::TextRenderer>("Progress", "authored");
     engine::World::Instance().BeginConstruction();
     auto* view = label->gameObject().AddComponent<TextVB>();
     view->variable = "hud.format";
@@ -162,7 +164,7 @@ TEST_F(HeadsUpTexts, AFormatTextIsFilledInFromTheStoreAndABadFormatIsLoggedOnce)
     EXPECT_EQ(label->text(), "5/10");
 
     // Without replacements the format is the text, braces and all; so is a bad one.
-    engine::Text* plain = Label("Plain");
+    auto* plain = Label<engine::TextRenderer>("Plain");
     engine::World::Instance().BeginConstruction();
     plain->gameObject().AddComponent<TextVB>()->variable = "hud.format";
     engine::World::Instance().EndConstruction();
@@ -194,7 +196,7 @@ protected:
     }
 
     static constexpr float kStep = 0.25f;
-    engine::Text* label = nullptr;
+    engine::TextLabel* label = nullptr;
 };
 
 TEST_F(Marquee, ShowsTheTapeOneCharacterFurtherEveryStepForShortAndLongTexts) {
@@ -218,6 +220,8 @@ TEST_F(Marquee, TheFirstFramesOfAnElevenCharacterText) {
     const std::vector<std::string> frames{"   HELLO WORLD", "  HELLO WORLD ", " HELLO WORLD  ",
                                           "HELLO WORLD   ", "ELLO WORLD    ", "LLO WORLD    H"};
     Frame(0);
+    EXPECT_EQ(label->typeface, engine::Text::Typeface::Mono) << "characters keep their places";
+    EXPECT_EQ(label->horizontalAlignment, engine::HorizontalAlignment::Left);
     for (const std::string& expected : frames) {
         Frame(kStep);
         EXPECT_EQ(label->text(), expected);
