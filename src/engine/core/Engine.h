@@ -13,7 +13,7 @@ namespace engine {
 //  3. scene load: a load asked for in an earlier frame takes effect
 //  4. time: the clock is read once for the whole frame
 //  5. Start of behaviours not yet started
-//  6. UI dispatch: pointer events (hook)
+//  6. UI dispatch: pointer events and keyboard navigation (hook)
 //  7. Update
 //  8. delayed calls that are due, then routines waiting for the next frame or for seconds
 //  9. LateUpdate
