@@ -52,6 +52,7 @@ void AddStepHints() {
     for (const auto& [step, stringId] : kStepHints) {
         engine::Image* hint = scenes::look::AddPanel(canvas, "TutorialHint", scenes::look::kSurface,
                                                      {0, kHintHeight});
+        hint->raycastTarget = false;  // the board under it still takes the pointer
         engine::RectTransform& rect = scenes::look::RectOf(&hint->gameObject());
         rect.SetAnchorMin({0, 1});
         rect.SetAnchorMax({1, 1});
