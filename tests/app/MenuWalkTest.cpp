@@ -1,9 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +9,7 @@
 
 #include "GameRun.h"
 #include "PngScreenshot.h"
+#include "ScriptedInput.h"
 #include "app/GameApplication.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -58,10 +57,7 @@ public:
 
     void operator()() {
         const std::int64_t frame = engine::Time::frameCount();
-        while (!scheduled_.empty() && scheduled_.front().first <= frame) {
-            SDL_PushEvent(&scheduled_.front().second);
-            scheduled_.pop_front();
-        }
+        input_.Pump();
         if (frame < busyUntil_ || next_ >= steps_.size()) {
             return;
         }
@@ -111,55 +107,30 @@ public:
         ASSERT_NE(object, nullptr) << name;
         Click(CentreOf(*object));
     }
-    void Click(Vector2 at) {
-        Schedule(0, MouseEvent(SDL_MOUSEMOTION, at));
-        Schedule(2, MouseEvent(SDL_MOUSEBUTTONDOWN, at));
-        Schedule(4, MouseEvent(SDL_MOUSEBUTTONUP, at));
-    }
+    void Click(Vector2 at) { input_.Click(at); }
     void Key(SDL_Keycode key, int after = 0) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.state = SDL_PRESSED;
         event.key.keysym.sym = key;
-        Schedule(after, event);
+        input_.Schedule(after, event);
         event.type = SDL_KEYUP;
         event.key.state = SDL_RELEASED;
-        Schedule(after + 2, event);
+        input_.Schedule(after + 2, event);
     }
     void Quit() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
-        Schedule(0, quit);
+        input_.Schedule(0, quit);
     }
 
 private:
-    void Schedule(int after, SDL_Event event) {
-        scheduled_.emplace_back(engine::Time::frameCount() + after, event);
-    }
-    static SDL_Event MouseEvent(Uint32 type, Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
-        const int x = static_cast<int>(std::floor(at.x));
-        const int y = engine::Screen::height() - 1 - static_cast<int>(std::floor(at.y));
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        return event;
-    }
-
     std::vector<Step> steps_;
     std::string window_;
     std::size_t next_ = 0;
     int settledFor_ = 0;
     bool pictured_ = false;
-    std::deque<std::pair<std::int64_t, SDL_Event>> scheduled_;
+    AppTesting::ScriptedInput input_;
     std::int64_t busyUntil_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -253,6 +254,29 @@ TEST_F(LevelSelection, ACompletedLevelsCoverLiftsOffItsPlainPicture) {
     cover.GetComponentInChildren<engine::Button>()->Click();
     EXPECT_FALSE(cover.activeSelf());
     EXPECT_EQ(picture->material(), nullptr);
+}
+
+TEST_F(LevelSelection, EachMascotMovesAsItsThemeAndLeavesBeforeTheNextCardShows) {
+    Open({{1, "theme_food", "Apple"}, {2, "theme_animals", "Bee"}, {3, "theme_other", "Cog"}});
+    auto mascot = [this](int card) {
+        return Carousel()
+            .themeList.at(static_cast<std::size_t>(card))
+            ->transform()
+            .GetChild(0)
+            ->gameObject()
+            .GetComponent<engine::Animator>();
+    };
+    EXPECT_EQ(mascot(0)->controllerName(), "theme_food");
+    EXPECT_EQ(mascot(1)->controllerName(), "theme_animals");
+    EXPECT_EQ(mascot(2)->controllerName(), "") << "a theme without moves keeps the mascot's own";
+
+    ButtonOf(Carousel().nextButtonInstance.get()).Click();
+    Frame(0.3);
+    EXPECT_EQ(mascot(0)->currentState(), "Exit");
+    EXPECT_TRUE(Carousel().themeList[0]->activeSelf()) << "the card waits for its mascot";
+    Frame(0.35);
+    EXPECT_FALSE(Carousel().themeList[0]->activeSelf());
+    EXPECT_TRUE(Carousel().themeList[1]->activeSelf());
 }
 
 // n themes of one level each: the previous and next buttons as the player turns through.
