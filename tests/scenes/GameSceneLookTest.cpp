@@ -31,6 +31,7 @@
 #include "game/model/ColorEquality.h"
 #include "game/model/ControlsType.h"
 #include "game/model/Vars.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
 #include "game/views/colorwheel/ColorPickerWheelVB.h"
@@ -71,11 +72,20 @@ bool IsScenery(const Pixel& pixel) {
 class GameSceneLook : public SceneTesting::GameSceneDrawing {
 protected:
     GameSceneLook() = default;
-    GameSceneLook(int screenWidth, int screenHeight)
-        : width_(screenWidth), height_(screenHeight) {}
+    GameSceneLook(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {}
 
     int width() const override { return width_; }
     int height() const override { return height_; }
+
+    // Level 1 on screen, its new player past the tutorial's first two steps (turning the wheel
+    // and finding the starting point), whose veil and vignette would cover the board's look.
+    void OpenLevelOne() {
+        ASSERT_TRUE(RunUntil([] {
+            return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board();
+        }));
+        TutorialManager::CompleteStep(TutorialSteps::selectcolor);
+        TutorialManager::CompleteStep(TutorialSteps::startingpoint);
+    }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
         return engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
@@ -150,8 +160,7 @@ private:
 };
 
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
@@ -223,8 +232,7 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
 // The circuit board behind the board and the board's frame take the selected colour; the
 // board itself does not change.
 TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     // The victory view: the whole board in view, every spot showing its colour.
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
@@ -286,8 +294,7 @@ TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
 }
 
 TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     Frames(90);
     const SpotData* next = NextGuess();
     ASSERT_NE(next, nullptr);
