@@ -26,6 +26,7 @@
 #include "game/views/GameScreen.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuLook.h"
+#include "scenes/SceneHelpers.h"
 
 namespace {
 
@@ -144,11 +145,15 @@ engine::Color PixelAt(const engine::RgbaImage& image, Vector2 at) {
             image.bytes[offset + 2] / 255.0f, 1};
 }
 
-void ExpectNear(engine::Color actual, engine::Color expected, const char* what) {
+// `blueRise`: how far the blue may have risen above the expected one (the home backdrop's
+// slow breath).
+void ExpectNear(engine::Color actual, engine::Color expected, const char* what,
+                float blueRise = 0) {
     constexpr float kTolerance = 3 / 255.0f;
     EXPECT_NEAR(actual.r, expected.r, kTolerance) << what;
     EXPECT_NEAR(actual.g, expected.g, kTolerance) << what;
-    EXPECT_NEAR(actual.b, expected.b, kTolerance) << what;
+    EXPECT_GE(actual.b, expected.b - kTolerance) << what;
+    EXPECT_LE(actual.b, expected.b + blueRise + kTolerance) << what;
 }
 
 // Just inside the left edge of the named object's rectangle, halfway up: clear of its label.
@@ -186,7 +191,8 @@ TEST_P(MenuWalk, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
              [](const engine::RgbaImage& image) {
                  ExpectNear(PixelAt(image, InsideLeftEdge("PlayButton")), scenes::look::kAccent,
                             "the play button in the accent colour");
-                 ExpectNear(PixelAt(image, {2, 2}), scenes::look::kBackdrop, "the backdrop");
+                 ExpectNear(PixelAt(image, {2, 2}), scenes::look::kBackdrop, "the backdrop",
+                            scenes::kHomeBreath);
              }},
         {.name = "themes",
          .scene = GameScenes::kLevelSelector,

@@ -452,13 +452,13 @@ TEST_F(LevelSelectionKeys, ArrowsSkipLockedCellsEnterPlaysAndEscapeGoesBack) {
     UILevelController& controller = Controller();
     ASSERT_TRUE(controller.previewLevelWindow->activeSelf());
     EXPECT_EQ(controller.previewLevelNameText->text(), "Cedar");
+    EXPECT_EQ(Selected(), &controller.playLevelButton->gameObject())
+        << "the preview takes the focus";
     Press(SDLK_ESCAPE);
     EXPECT_FALSE(controller.previewLevelWindow->activeSelf()) << "Escape closes the preview";
+    EXPECT_EQ(Selected(), &Cell(kLevels, 3)) << "and gives the focus back to the level";
 
     Press(SDLK_RETURN);
-    Press(SDLK_RIGHT);
-    EXPECT_EQ(Selected(), &controller.playLevelButton->gameObject())
-        << "the preview's play button takes the next arrow";
     Press(SDLK_RETURN);
     for (int frame = 0; frame < 20; ++frame) {
         Frame();
