@@ -1,5 +1,6 @@
 #include "GameScenes.h"
 
+#include "MascotVideos.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ContentController.h"
 #include "game/controllers/StateInitSingletons.h"
@@ -25,4 +26,5 @@ void GameScenes::BuildIntro() {
     BuildKeptObject();
     // New players go straight to the board.
     engine::GameObject::Create("NewPlayerStart")->AddComponent<GoToLevelOne>();
+    scenes::AddIntroWelcome();
 }

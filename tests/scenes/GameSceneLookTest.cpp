@@ -14,6 +14,7 @@
 #include "GameScenePlay.h"
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
+#include "VideoTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
@@ -22,6 +23,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/VideoManager.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/ColorController.h"
 #include "game/model/ColorEquality.h"
@@ -237,6 +240,53 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     }
     EXPECT_GT(PaletteSamples(won), PaletteSamples(flood)) << "the whole picture is coloured";
 
+    for (const auto& line : console->Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+    }
+}
+
+// The win screen opens with one of the mascot's celebrations in a frame over the won board;
+// the frame goes when the video ends.
+TEST_F(GameSceneLook, ACelebrationPlaysOverTheWonBoardWhenTheWinScreenOpens) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    const engine::GameObject* surface = engine::World::Instance().Find("CelebrationVideo");
+    ASSERT_NE(surface, nullptr);
+    const engine::GameObject* canvas = surface->GetComponent<VideoManager>()->videoCanvas.get();
+    const auto* player = surface->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(canvas && player);
+    PlayTheBoard();
+    ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
+    Frames(90);
+    EXPECT_FALSE(canvas->activeSelf()) << "nothing plays before the win screen";
+    const engine::RgbaImage won = Screenshot("game-level1-won-before-celebration.png");
+
+    ASSERT_TRUE(RunUntil([] { return Vars::modeCode->layerWin->activeSelf(); }, 6));
+    Frames(1);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(canvas->activeSelf());
+    Frames(45);
+    const engine::RgbaImage celebration = Screenshot("game-level1-celebration.png");
+    Frames(30);
+    Screenshot("game-level1-celebration-later.png");
+
+    // The frame is white around the picture, a little above the screen's middle; the board
+    // shows on both sides of it.
+    const int middle = kWidth / 2;
+    const int rise = kHeight / 2 + 40;
+    for (const int x : {middle - 205, middle + 205}) {
+        const Pixel frame = At(celebration, x, rise);
+        EXPECT_GT(std::min({frame[0], frame[1], frame[2]}), 235) << "at " << x;
+    }
+    EXPECT_GT(ChangedPixels(won, celebration), 400 * 400 * 9 / 10);
+    EXPECT_EQ(At(celebration, 2, 2), At(won, 2, 2));
+
+    ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
+                                            [player] { return !player->isPlaying(); }));
+    Frames(2);
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_EQ(ChangedPixels(won, Screenshot("game-level1-after-celebration.png")), 0)
+        << "the frame is gone with the video";
     for (const auto& line : console->Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
     }
