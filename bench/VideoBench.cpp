@@ -1,14 +1,13 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/SdlWindow.h"
+#include "MemcpyBaseline.h"
+#include "OffscreenWindow.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlRenderDevice.h"
 #include "engine/video/VideoClip.h"
@@ -27,37 +26,18 @@ std::shared_ptr<const std::string> Celebration() {
                                                std::istreambuf_iterator<char>());
 }
 
-// Times the measured part of each iteration and reports its mean as a share of a frame of
-// the game at 60 Hz: "of_60Hz_frame".
-class FrameShare {
-public:
-    template <class Body>
-    void Measure(Body&& body) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        total_ += took.count();
-    }
-    void Report(benchmark::State& state) const {
-        state.counters["of_60Hz_frame"] =
-            total_ / static_cast<double>(state.iterations()) / kFrameOf60Hz;
-    }
-
-private:
-    double total_ = 0;
-};
+// The mean of the measured parts as a share of a frame of the game at 60 Hz.
+void ReportFrameShare(benchmark::State& state, const BenchBaseline::Stopwatch& stopwatch) {
+    state.counters["of_60Hz_frame"] = stopwatch.MeanSeconds(state) / kFrameOf60Hz;
+}
 
 // One frame of a playing video as the game makes it, through OpenGL under SDL's offscreen
 // driver: decoded and converted to RGBA (on the video's worker in the game), then copied
 // into the video's texture and uploaded (on the main thread). With argument 1 only the
 // main thread's part is measured. A one-pixel read back after each waits for the upload.
 void BM_VideoFrame(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto window = engine::SdlWindow::Open(
-        {.title = "bench", .width = 16, .height = 16, .hidden = true}, error);
+    auto window = BenchBaseline::OpenOffscreenWindow(state);
     if (!window) {
-        state.SkipWithError(("no OpenGL context: " + error).c_str());
         return;
     }
     const bool uploadOnly = state.range(0) == 1;
@@ -67,8 +47,9 @@ void BM_VideoFrame(benchmark::State& state) {
         engine::Texture2D texture(kSize, kSize, engine::TextureSettings{});
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4);
         std::unique_ptr<engine::VideoReader> reader;
-        FrameShare share;
+        BenchBaseline::Stopwatch stopwatch;
         double time = 0;
+        std::string error;
         for (auto _ : state) {
             // A new reader at the start and the end of the video, outside the measure.
             if (!reader) {
@@ -81,7 +62,7 @@ void BM_VideoFrame(benchmark::State& state) {
             if (uploadOnly) {
                 decode();
             }
-            share.Measure([&] {
+            stopwatch.Measure([&] {
                 if (!uploadOnly) {
                     decode();
                 }
@@ -94,7 +75,7 @@ void BM_VideoFrame(benchmark::State& state) {
                 reader.reset();
             }
         }
-        share.Report(state);
+        ReportFrameShare(state, stopwatch);
     }
     window.reset();
 }
@@ -104,14 +85,14 @@ BENCHMARK(BM_VideoFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // (every packet read), and its sound decoded and converted the first time it plays.
 void BM_VideoLoadAndSound(benchmark::State& state) {
     const std::shared_ptr<const std::string> bytes = Celebration();
-    FrameShare share;
+    BenchBaseline::Stopwatch stopwatch;
     for (auto _ : state) {
-        share.Measure([&] {
+        stopwatch.Measure([&] {
             std::optional<engine::VideoClip> clip = engine::VideoClip::FromBytes("bench", *bytes);
             benchmark::DoNotOptimize(clip->Sound());
         });
     }
-    share.Report(state);
+    ReportFrameShare(state, stopwatch);
 }
 BENCHMARK(BM_VideoLoadAndSound)->Unit(benchmark::kMillisecond);
 

@@ -10,29 +10,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/services/IConsole.h"
+#include "ErrorCounter.h"
 #include "engine/services/Services.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoReader.h"
 
 namespace {
 
-// Counts the errors the load logs and drops everything else.
-class ErrorCounter final : public engine::IConsole {
-public:
-    void Write(engine::LogLevel level, std::string_view) override {
-        if (level == engine::LogLevel::Error) {
-            ++errors;
-        }
-    }
-    int errors = 0;
-};
-
-// Enough frames to reach the decoder's state after a key frame; a bound on the time an input
-// can take.
+// The most frames decoded of one input: past a key frame and the frames that follow it, and
+// a bound on the time one input takes.
 constexpr int kMaxFrames = 48;
 
 }  // namespace
@@ -65,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    static_cast<std::size_t>(clip->height()) * 4);
     double time = 0;
     std::string error;
-    for (int frame = 0; frame < kMaxFrames && reader.Value()->NextFrame(
-                                                  rgba, clip->width(), clip->height(), time, error);
+    for (int frame = 0; frame < kMaxFrames &&
+                        reader.Value()->NextFrame(rgba, clip->width(), clip->height(), time, error);
          ++frame) {
     }
     // The sound, decoded once and kept by the clip; a failure is reported, once.
