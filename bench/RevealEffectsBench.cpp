@@ -18,6 +18,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/controllers/BoardChanges.h"
+#include "game/controllers/BoardController.h"
 #include "game/model/BoardState.h"
 #include "game/model/SpotStateGrid.h"
 #include "game/model/Vars.h"
@@ -33,8 +35,10 @@ namespace {
 constexpr int kSide = 1024;
 constexpr std::size_t kBytes = BenchBaseline::kMemcpyBytes;
 constexpr double kFrame = 1.0 / 60.0;
-// A flood spreads one ring of spots around its start every 1/120 s: two rings a frame.
+// A flood spreads one ring of spots around its start every 1/120 s: two rings a frame,
+// scheduled three frames ahead of their time.
 constexpr double kRingSeconds = 1.0 / 120.0;
+constexpr double kLookAhead = 3 * kFrame;
 
 const std::vector<engine::Color> kColors{
     {0.1f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.1f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.9f, 0.8f, 0.2f, 1}};
@@ -72,12 +76,25 @@ engine::Prefab RevealBurst() {
     });
 }
 
+// A grid of every spot uncovered and none coloured, stored as the one in play.
+std::shared_ptr<SpotStateGrid> StoreUncoveredGrid() {
+    auto grid = std::make_shared<SpotStateGrid>(kSide, kSide);
+    for (bool& revealed : std::span(grid->Revealed(), grid->Size())) {
+        revealed = true;
+    }
+    Vars::SetSpotStates(grid);
+    return grid;
+}
+
 // One frame of the reveal effects' pass over a 1024 x 1024 board flooding from its centre:
-// every spot uncovered and its colour scheduled ring by ring, about 8000 spots coming into
-// colour a frame, 40 of them getting an effect from a full pool. Between frames (untimed) the
-// placed effects go back to the pool; when the flood has covered the board it starts again.
+// every spot uncovered, the flood's rings scheduled as the rules schedule waves (a little
+// ahead of their time, each change noted), about 8000 spots coming into colour a frame, 40 of
+// them getting an effect from a full pool. Between frames (untimed) the placed effects go back
+// to the pool and the next rings are scheduled; when the flood has covered the board a new
+// grid starts it again.
 void BM_RevealEffectsPassDuringAFlood(benchmark::State& state) {
     engine::Engine::Instance().Reset(std::make_shared<engine::ManualClock>());
+    BoardController::ResetForTests();
     std::vector<SpotData> spots;
     spots.reserve(static_cast<std::size_t>(kSide) * kSide);
     for (int r = 0; r < kSide; ++r) {
@@ -86,16 +103,16 @@ void BM_RevealEffectsPassDuringAFlood(benchmark::State& state) {
         }
     }
     Vars::SetBoard(std::make_shared<BoardState>(Grid<SpotData>(kSide, kSide, std::move(spots))));
-    auto grid = std::make_shared<SpotStateGrid>(kSide, kSide);
+    std::shared_ptr<SpotStateGrid> grid = StoreUncoveredGrid();
+    // The cells of each ring around the centre, ring k showing at k x kRingSeconds.
+    std::vector<std::vector<std::int32_t>> rings(kSide / 2 + 1);
     for (int r = 0; r < kSide; ++r) {
         for (int c = 0; c < kSide; ++c) {
-            const SpotState spot = grid->At(r, c);
-            spot.isRevealed = true;
-            spot.showColorTime =
-                std::max(std::abs(r - kSide / 2), std::abs(c - kSide / 2)) * kRingSeconds;
+            rings[static_cast<std::size_t>(
+                      std::max(std::abs(r - kSide / 2), std::abs(c - kSide / 2)))]
+                .push_back(r * kSide + c);
         }
     }
-    Vars::SetSpotStates(grid);
     BoardDimensions dimensions;
     dimensions.BoardBounds = {{0, 0, 0}, {8.0f * kSide, 8.0f * kSide, 0}};
     dimensions.SpotSize = {16, 16};
@@ -113,14 +130,23 @@ void BM_RevealEffectsPassDuringAFlood(benchmark::State& state) {
     world.EndConstruction();
     while (effects->count() < GameBoardVB::MAX_EFFECTS && effects->AddNewEffectToPool()) {
     }
+    effects->OnSpotStateChanged();
 
-    const auto schedule = [&](bool shown) {
-        for (bool& flag : std::span(grid->Shown(), grid->Size())) {
-            flag = shown;
+    // The rings due by `until`, scheduled and handed on as the reveal loop does.
+    std::size_t nextRing = 0;
+    const auto scheduleUntil = [&](double until) {
+        for (; nextRing < rings.size() && static_cast<double>(nextRing) * kRingSeconds <= until;
+             ++nextRing) {
+            const double time = static_cast<double>(nextRing) * kRingSeconds;
+            for (const std::int32_t cell : rings[nextRing]) {
+                const SpotState spot = (*grid)[static_cast<std::size_t>(cell)];
+                spot.showColor = true;
+                spot.showColorTime = time;
+                BoardChanges::Pending().NoteShown(static_cast<std::size_t>(cell), time);
+            }
         }
+        BoardChanges::Commit(*grid);
     };
-    schedule(true);
-    const double floodEnd = (kSide / 2 + 1) * kRingSeconds;
     double now = 0;
     BenchBaseline::MemcpyStopwatch stopwatch;
     double placed = 0;
@@ -133,18 +159,20 @@ void BM_RevealEffectsPassDuringAFlood(benchmark::State& state) {
             }
         }
         now += kFrame;
-        if (now > floodEnd) {
-            schedule(false);
+        if (nextRing == rings.size() && !effects->pendingReveals()) {
+            grid = StoreUncoveredGrid();
             effects->OnSpotStateChanged();
-            schedule(true);
+            nextRing = 0;
             now = kFrame;
         }
+        scheduleUntil(now + kLookAhead);
         Vars::SetGameStartTime(-now);
 
         stopwatch.Measure([&] { effects->OnSpotStateChanged(); });
     }
     state.counters["placed"] = placed / static_cast<double>(state.iterations());
     stopwatch.Report(state);
+    BoardController::ResetForTests();
     engine::Engine::Instance().Reset(std::make_shared<engine::ManualClock>());
 }
 BENCHMARK(BM_RevealEffectsPassDuringAFlood)->Unit(benchmark::kMicrosecond);

@@ -23,6 +23,8 @@ const vec3 kCoveredShade = vec3(54.0, 60.0, 75.0) / 255.0;
 const vec3 kEmpty = vec3(34.0, 37.0, 45.0) / 255.0;
 const vec3 kGrey = vec3(206.0, 209.0, 216.0) / 255.0;
 const vec3 kGreyShade = vec3(178.0, 181.0, 189.0) / 255.0;
+const vec3 kGreyStripe = vec3(190.0, 194.0, 202.0) / 255.0;
+const vec3 kWell = vec3(34.0, 37.0, 45.0) / 255.0;
 const vec3 kDarkInk = vec3(35.0, 39.0, 50.0) / 255.0;
 const vec3 kLightInk = vec3(246.0, 247.0, 249.0) / 255.0;
 
@@ -31,6 +33,18 @@ const float kTileHalf = 0.47;
 const float kTileRadius = 0.12;
 // The rim of a tile that carries its bevel, in spots from its edge.
 const float kRim = 0.10;
+// An uncovered spot whose colour is still hidden sits inset in a dark well: the well's width
+// in spots, and in pixels at the least, so that it shows at every zoom.
+const float kWellInset = 0.09;
+const float kWellPixels = 1.3;
+// The shadow along the top of the inset tile, in spots.
+const float kShadow = 0.06;
+// Its face is hatched with diagonal stripes: stripes a spot, half a stripe's width in spots,
+// and the pixels from one stripe to the next below which the hatch fades out instead of
+// shimmering.
+const float kHatchPerSpot = 4.0;
+const float kHatchHalf = 0.045;
+const float kHatchPixels = 4.0;
 
 uint ByteOf(float channel) {
     return uint(channel * 255.0 + 0.5);
@@ -119,23 +133,38 @@ void main() {
     // is picked: the renderer runs both sides of any branch that differs between pixels.
     // Covered: a raised slate tile lit from the top left.
     float light = clamp((p.y - p.x) * 1.2, -1.0, 1.0);
-    // Uncovered, its colour still hidden: a pale tile pressed in, shaded along the top.
-    float shade = clamp(p.y * 3.0, 0.0, 1.0);
     // Uncovered and empty: a dark hollow, quieter than a covered tile; colour shown: flat.
     vec2 colourAt = vec2(float(index % 16u), float(index / 16u)) + 0.5;
     vec3 shown = textureLod(_Pallet, colourAt * (1.0 / 16.0), 0.0).rgb;
     bool covered = state == 0u;
-    vec3 base = covered ? kCovered : state == 1u ? kEmpty : state == 2u ? kGrey : shown;
-    vec3 towards = covered ? (light > 0.0 ? kCoveredLight : kCoveredShade) : kGreyShade;
-    float amount = covered ? abs(light) : state == 2u ? shade : 0.0;
+    bool hidden = state == 2u;
+    vec3 base = covered ? kCovered : state == 1u ? kEmpty : shown;
+    vec3 towards = covered ? (light > 0.0 ? kCoveredLight : kCoveredShade) : base;
+    float amount = covered ? abs(light) : 0.0;
     vec3 face = mix(base, towards, rim * amount);
+
+    // Uncovered, its colour still hidden: a pale tile set into a dark well and pressed in,
+    // shaded along its top, its face finely hatched. No flat colour of a palette, however
+    // light or dark, looks like it: the well and the tile tell it apart at every zoom.
+    float inset = max(kWellInset, kWellPixels / perSpot);
+    float paperHalf = kTileHalf - inset;
+    float paperEdge = RoundedSquare(p, paperHalf, kTileRadius * 0.75);
+    float onPaper = Covers(paperEdge, perSpot);
+    float across = fract((board.x + board.y) * kHatchPerSpot);
+    float fromStripe = abs(across - 0.5) * (0.7071 / kHatchPerSpot);
+    float readable = clamp(perSpot / (kHatchPerSpot * kHatchPixels) - 1.0, 0.0, 1.0);
+    float stripe = Covers(fromStripe - kHatchHalf, perSpot) * readable;
+    float shadow = clamp((p.y - paperHalf) * (1.0 / kShadow) + 1.0, 0.0, 1.0);
+    vec3 paper = mix(mix(kGrey, kGreyStripe, stripe), kGreyShade, shadow);
+    face = hidden ? mix(kWell, paper, onPaper) : face;
     vec3 color = mix(kGap, face, inside);
 
-    // Covered tiles show no figure.
-    float height = 0.41 * _NumberScale;
+    // Covered tiles show no figure; an inset tile shows it a little smaller, to keep it clear
+    // of the well.
+    float height = 0.41 * _NumberScale * (hidden ? paperHalf / kTileHalf : 1.0);
     float d = Digit(p * (1.0 / height), state == 0u ? 0u : digit);
     float ink = Covers(d, perSpot * height) * _FadeNumbers;
-    vec3 inkColor = Luma(face) > 0.5 ? kDarkInk : kLightInk;
+    vec3 inkColor = Luma(hidden ? kGrey : face) > 0.5 ? kDarkInk : kLightInk;
     color = mix(color, inkColor, ink);
 
     color = mix(color, vec3(1.0), 0.35 * _WaveIntensity);

@@ -4,7 +4,7 @@
 // _WeldingColor. It is scenery behind the board, so everything stays dim: the traces and
 // points are mixed into the substrate by small amounts, and the pattern fades out into the
 // substrate where its cells get too small on screen to read (far away) instead of
-// shimmering.
+// shimmering. Dark colours are lifted first, so that their traces and points show too.
 
 in vec2 worldXy;
 out vec4 fragColor;
@@ -25,6 +25,14 @@ const float kPadStrength = 0.22;
 const float kWeldingStrength = 0.12;
 // Cells narrower than this many pixels fade out; at half of it they are gone.
 const float kReadableCellPixels = 24.0;
+// The least brightest channel of the colours drawn.
+const float kLeast = 0.5;
+
+// A colour with every channel raised by as much as its brightest falls short of kLeast: a
+// dark colour keeps its hue and becomes visible on the dark substrate; others are unchanged.
+vec3 Lifted(vec3 c) {
+    return c + vec3(max(kLeast - max(c.r, max(c.g, c.b)), 0.0));
+}
 
 // 0 or 1 per cell and direction, fixed for the cell: whether the trace from its centre goes
 // that way. Two cells that share an edge ask about the same edge.
@@ -69,9 +77,11 @@ void main() {
     float pad = ends * clamp((kPad - centre) * pixelsPerCell + 0.5, 0.0, 1.0);
     float glow = ends * (1.0 - smoothstep(0.0, kGlow, centre));
 
+    vec3 linesColor = Lifted(_LinesColor.rgb);
+    vec3 weldingColor = Lifted(_WeldingColor.rgb);
     vec3 color = _SubstrateColor.rgb;
-    color = mix(color, _LinesColor.rgb, readable * kLinesStrength * max(lines, pad));
-    color += _WeldingColor.rgb * (readable * kWeldingStrength * glow * glow);
-    color = mix(color, _WeldingColor.rgb, readable * kPadStrength * pad);
+    color = mix(color, linesColor, readable * kLinesStrength * max(lines, pad));
+    color += weldingColor * (readable * kWeldingStrength * glow * glow);
+    color = mix(color, weldingColor, readable * kPadStrength * pad);
     fragColor = vec4(color, 1.0);
 }

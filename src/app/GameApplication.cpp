@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "SkeinConsoleLogger.h"
 #include "engine/audio/AudioDevice.h"
@@ -13,9 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
+#include "engine/platform/SdlGamepadHaptics.h"
 #include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SdlScreen.h"
 #include "engine/platform/SdlTtfFont.h"
@@ -88,12 +91,16 @@ int GameApplication::Run(const Options& options) {
     screen->AttachWindow(window->native());
     engine::Services::SetScreen(screen);
     engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
-    // Without the font the game goes on, its texts not drawn.
-    if (std::string fontError;
-        auto font = engine::SdlTtfFont::Open(engine::SdlTtfFont::kDefaultPath, fontError)) {
-        engine::Text::InstallFont(std::move(font));
-    } else {
-        engine::Services::Console().Error(fontError);
+    engine::Haptics::Install(std::make_unique<engine::SdlGamepadHaptics>());
+    // Without a font the game goes on, the texts of its typeface not drawn.
+    for (const auto& [path, typeface] :
+         {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
+          std::pair{engine::SdlTtfFont::kMonoPath, engine::Text::Typeface::Mono}}) {
+        if (std::string fontError; auto font = engine::SdlTtfFont::Open(path, fontError)) {
+            engine::Text::InstallFont(std::move(font), typeface);
+        } else {
+            engine::Services::Console().Error(fontError);
+        }
     }
 
     engine::Engine& engine = engine::Engine::Instance();
@@ -138,7 +145,9 @@ int GameApplication::Run(const Options& options) {
     engine.Reset(std::make_shared<engine::SteadyClock>());
     engine::Services::StoredSettings().Save();
     engine::AudioDevice::Install(nullptr);
-    engine::Text::InstallFont(nullptr);
+    engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
+    engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
+    engine::Haptics::Install(nullptr);
     frames.reset();
     device.reset();
     window.reset();

@@ -13,6 +13,7 @@
 #include "game/views/colorwheel/CircleRaycastFilter.h"
 #include "game/views/colorwheel/ColorPickerWheelVB.h"
 #include "game/views/colorwheel/LedColorView.h"
+#include "game/views/colorwheel/LedHaloView.h"
 #include "game/views/colorwheel/ScaleWheelCanvasOnMobile.h"
 #include "game/views/colorwheel/WheelSprites.h"
 
@@ -23,10 +24,13 @@ constexpr float kWheelDiameter = 300;
 constexpr float kWheelInset = 180;
 constexpr float kBezelSize = 30;
 constexpr float kLightSize = 24;
+// The glow around a lit LED: its hole is the bezel.
+constexpr float kHaloSize = kBezelSize / WheelSprites::kHaloInner;
 // The LEDs run along the middle of the ring's band.
 constexpr float kLedRadius = kWheelDiameter / 2 * (1 + WheelSprites::kRingInner) / 2;
 constexpr engine::Color kRingColor{0.16f, 0.17f, 0.21f, 1};
 constexpr engine::Color kBezelColor{0.62f, 0.65f, 0.72f, 1};
+constexpr engine::Color kHaloColor{1.0f, 0.96f, 0.84f, 1};
 
 }  // namespace
 
@@ -36,7 +40,8 @@ using engine::GameObject;
 
 // The colour wheel on a canvas of its own over the board, its centre kWheelInset canvas
 // units in from the lower right corner: a dark ring carrying the LEDs, the selected colour's
-// sector at the top. Each LED sits in a light bezel, so that dark colours read too.
+// sector at the top. Each LED sits in a light bezel, so that dark colours read too, and the
+// lit ones glow around it, so that they stand out from the dimmed ones whatever the colour.
 GameObject* AddColorWheel() {
     GameObject* canvasObject = GameObject::Create<engine::RectTransform>("ColorWheelCanvas");
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 1;
@@ -66,21 +71,29 @@ GameObject* AddColorWheel() {
     led->renderState = {.blend = engine::BlendMode::Alpha, .depthTest = false, .depthWrite = false};
     wheel->ledMaterial = led;
     wheel->ledPrefab = engine::Prefab::WithTransform<engine::RectTransform>(
-        "LED",
-        [bezelSprite = WheelSprites::Ring(), lightSprite = WheelSprites::Led()](GameObject& root) {
+        "LED", [bezelSprite = WheelSprites::Ring(), lightSprite = WheelSprites::Led(),
+                haloSprite = WheelSprites::Halo()](GameObject& root) {
             // The ring takes the pointer, not its LEDs.
             auto* bezel = root.AddComponent<engine::Image>();
             bezel->sprite = bezelSprite;
             bezel->color = kBezelColor;
             bezel->raycastTarget = false;
-            GameObject* light = GameObject::Create<engine::RectTransform>("Light");
-            auto& lightRect = static_cast<engine::RectTransform&>(light->transform());
-            lightRect.SetParent(&root.transform(), false);
-            lightRect.SetSizeDelta({kLightSize, kLightSize});
-            auto* image = light->AddComponent<engine::Image>();
-            image->sprite = lightSprite;
-            image->raycastTarget = false;
-            light->AddComponent<LedColorView>();
+            const auto part = [&root](const char* name, float size,
+                                      const std::shared_ptr<engine::Sprite>& sprite) {
+                GameObject* child = GameObject::Create<engine::RectTransform>(name);
+                auto& partRect = static_cast<engine::RectTransform&>(child->transform());
+                partRect.SetParent(&root.transform(), false);
+                partRect.SetSizeDelta({size, size});
+                auto* image = child->AddComponent<engine::Image>();
+                image->sprite = sprite;
+                image->raycastTarget = false;
+                return image;
+            };
+            engine::Image* glow = part("Halo", kHaloSize, haloSprite);
+            glow->color = kHaloColor;
+            glow->gameObject().SetActive(false);
+            root.AddComponent<LedHaloView>()->halo = &glow->gameObject();
+            part("Light", kLightSize, lightSprite)->gameObject().AddComponent<LedColorView>();
         });
     wheel->ledPrefab.localPosition = {0, kLedRadius, 0};
     wheel->ledPrefab.sizeDelta = {kBezelSize, kBezelSize};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,10 @@ public:
     static constexpr const char* kGame = "game";
     static constexpr const char* kLevelSelector = "LevelSelector";
 
+    static constexpr const char* kGameTitle = "Tintwave";
+    // The panels a player finds on the screens, by their objects' names.
+    static constexpr const char* kMainMenuPanel = "MainMenu";
+
     // The sounds of the kept sound controller, in table order: the music of the menu first,
     // as the controller's music source.
     static constexpr std::array<const char*, 10> kSoundNames = {
@@ -24,6 +29,14 @@ public:
         AudioController::kGameStart,  AudioController::kSpotOutline,
         AudioController::kWin,        AudioController::kLose};
     static constexpr const char* kSoundFolder = "Sounds/";
+    // The music player's playlists, in table order: each playlist's name and the sound file of
+    // each of its pieces.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> kMusic = {{
+        {AudioController::kMusicHome, "music_home"},
+        {AudioController::kMusicHome, "music_home2"},
+        {AudioController::kMusicGame, "music_game"},
+        {AudioController::kMusicGame, "music_game2"},
+    }};
     // The game scene's perspective camera looks along +z at the board in the plane z = 0,
     // from where the rig puts it; before the first board it stands this far back.
     static constexpr float kCameraDistance = -10.0f;
@@ -45,6 +58,8 @@ public:
     // A spot coming into colour pops to this many times its size, 0.08 s in.
     static constexpr float kRevealPopScale = 1.3f;
     static constexpr engine::Color kReticleColor{1.0f, 0.95f, 0.75f, 0.9f};
+    // The ring a right guess sends out from its spot, at its start.
+    static constexpr engine::Color kGlintColor{1.0f, 0.96f, 0.84f, 0.9f};
 
     static std::vector<engine::SceneDefinition> BuildList();
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 
+#include <glm/geometric.hpp>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
@@ -37,31 +39,40 @@ using engine::GameObject;
 std::shared_ptr<engine::Texture2D> RoundedSquare() {
     constexpr int kTexels = 32;
     constexpr float kRadius = 6;  // texels
-    auto texture = std::make_shared<engine::Texture2D>(
-        kTexels, kTexels, engine::TextureSettings{.width = kTexels, .height = kTexels});
-    for (int y = 0; y < kTexels; ++y) {
-        for (int x = 0; x < kTexels; ++x) {
-            // Distance of the texel's centre beyond the corner circle, zero along the edges.
-            const auto inset = [](int at) {
-                const float centre = static_cast<float>(at) + 0.5f;
-                return std::max(0.0f, kRadius - std::min(centre, kTexels - centre));
-            };
-            const float beyond = std::hypot(inset(x), inset(y)) - kRadius;
-            const float alpha = std::clamp(0.5f - beyond, 0.0f, 1.0f);
-            texture->SetPixel(x, y, engine::Color{1, 1, 1, alpha});
-        }
-    }
-    texture->Apply();
-    return texture;
+    return scenes::PaintedTexture(kTexels, [](engine::Vector2 centre) {
+        // Distance of the texel's centre beyond the corner circle, zero along the edges.
+        const auto inset = [](float at) {
+            return std::max(0.0f, kRadius - std::min(at, kTexels - at));
+        };
+        const float beyond = std::hypot(inset(centre.x), inset(centre.y)) - kRadius;
+        return engine::Color{1, 1, 1, std::clamp(0.5f - beyond, 0.0f, 1.0f)};
+    });
+}
+
+// A thin white ring on transparent, touching the picture's edges: the glint that a right
+// guess sends out from its spot, tinted by its material.
+std::shared_ptr<engine::Texture2D> Ring() {
+    constexpr int kTexels = 64;
+    constexpr float kHalfWidth = 3;  // texels
+    return scenes::PaintedTexture(kTexels, [](engine::Vector2 centre) {
+        const float fromMiddle = glm::length(centre - engine::Vector2{kTexels / 2.0f});
+        const float fromRing = std::abs(fromMiddle - (kTexels / 2.0f - kHalfWidth - 1));
+        return engine::Color{1, 1, 1, std::clamp(kHalfWidth + 0.5f - fromRing, 0.0f, 1.0f)};
+    });
 }
 
 // The effect at a spot whose colour comes into view: the spot pops in its colour, swelling
-// past its edges over the gaps and settling back in a quarter of a second, and a few sparks
-// of that colour fly off across the board. The pop's feedback times the effect: it goes back
-// to its pool when the last spark has died.
+// past its edges over the gaps and settling back in a quarter of a second, a light ring
+// spreads from it and fades, and a few sparks of that colour fly off across the board. The
+// pop's feedback times the effect: it goes back to its pool when the last spark has died.
 engine::Prefab RevealBurst() {
     constexpr float kSpot = FullBoardView::kSpotUnits;
-    return engine::Prefab("RevealBurst", [](GameObject& root) {
+    auto glintLook = std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
+    glintLook->SetTexture("_MainTex", Ring());
+    glintLook->SetColor("_Color", GameScenes::kGlintColor);
+    glintLook->renderState.blend = engine::BlendMode::Alpha;
+    glintLook->renderState.depthWrite = false;
+    return engine::Prefab("RevealBurst", [glintLook](GameObject& root) {
         GameObject* sparks = GameObject::Create("Sparks");
         sparks->transform().SetParent(&root.transform(), false);
         sparks->transform().SetLocalPosition({0, 0, GameScenes::kMarkerZ});
@@ -80,6 +91,19 @@ engine::Prefab RevealBurst() {
         particles->colorAtEnd = {1, 1, 1, 0};
         sparks->AddComponent<engine::ParticleSystemRenderer>();
         root.AddComponent<SpotParticleColorView>();
+
+        GameObject* glint = GameObject::Create("Glint");
+        glint->transform().SetParent(&root.transform(), false);
+        glint->transform().SetLocalPosition({0, 0, GameScenes::kMarkerZ * 0.75f});
+        auto* glintDrawer = glint->AddComponent<engine::MeshRenderer>();
+        glintDrawer->mesh = engine::Mesh::Quad();
+        glintDrawer->SetMaterial(glintLook);
+        // From just outside the pop at its widest out to a spot beyond the spot's edges.
+        auto spread = std::make_shared<engine::AnimationClip>("Spread", 0.35f);
+        spread->SetScaleCurve(engine::AnimationCurve({{0, 1.5f * kSpot}, {0.35f, 3 * kSpot}}));
+        spread->SetCurve(engine::AnimatedProperty::ColorA,
+                         engine::AnimationCurve({{0, GameScenes::kGlintColor.a}, {0.35f, 0}}));
+        glint->AddComponent<engine::Animator>()->AddState("Spread", spread);
 
         GameObject* pop = GameObject::Create("Pop");
         pop->transform().SetParent(&root.transform(), false);

@@ -155,7 +155,9 @@ private:
             }
             return;
         }
-        const auto& [spot, at] = *inView;
+        // Not a structured binding: clang 14 cannot capture one in the lambda below.
+        const SpotData* spot = inView->first;
+        const Vector2 at = inView->second;
         const auto found = std::find_if(palette->begin(), palette->end(), [&](const auto& color) {
             return ColorEquality::AreEqual(color, spot->color);
         });

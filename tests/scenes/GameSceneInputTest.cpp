@@ -88,6 +88,13 @@ protected:
         const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({centre, 0});
         return {screen.x, screen.y};
     }
+    void Key(Uint32 type, SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        Translate(event);
+        Frame(0.02);
+    }
     static engine::Vector3 PlayerCamera() {
         return engine::World::Instance().Find("User Camera")->transform().position();
     }
@@ -148,6 +155,18 @@ TEST_F(GameSceneInput, TheMouseGuessesASpotPansTheBoardAndTheWheelZoomsOrChanges
     for (const auto& line : console->Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
     }
+}
+
+TEST_F(GameSceneInput, TheArrowKeysMoveTheBoardWhileNothingOnTheInterfaceIsSelected) {
+    BoardCameraView* camera =
+        engine::World::Instance().Find("User Camera")->GetComponent<BoardCameraView>();
+    const engine::Vector2 start = camera->GetTargetSpot();
+    Key(SDL_KEYDOWN, SDLK_RIGHT);
+    Key(SDL_KEYUP, SDLK_RIGHT);
+    Key(SDL_KEYDOWN, SDLK_DOWN);
+    Key(SDL_KEYUP, SDLK_DOWN);
+    EXPECT_EQ(camera->GetTargetSpot(), start + engine::Vector2(1, 1));
+    EXPECT_EQ(eventSystem.currentSelectedGameObject(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/trigonometric.hpp>
 
@@ -23,10 +24,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
+#include "engine/services/ResourcePaths.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/VideoManager.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/ColorController.h"
+#include "game/controllers/level/ShippedPalettes.h"
 #include "game/model/ColorEquality.h"
 #include "game/model/ControlsType.h"
 #include "game/model/Vars.h"
@@ -67,13 +70,17 @@ bool IsScenery(const Pixel& pixel) {
 }
 
 // The shipped game drawn as a player sees it: the play fixture with the real OpenGL device
-// drawing every frame into a hidden 1280 × 720 window of SDL's offscreen driver.
+// drawing every frame into a hidden window of SDL's offscreen driver, 1280 × 720 unless a
+// test sets another size.
 class GameSceneLook : public SceneTesting::GameScenePlay {
 protected:
+    GameSceneLook() = default;
+    GameSceneLook(int screenWidth, int screenHeight) : width(screenWidth), height(screenHeight) {}
+
     void SetUp() override {
         GameScenePlay::SetUp();
         std::string error;
-        window_ = engine::Testing::OpenOffscreenWindow(kWidth, kHeight, error);
+        window_ = engine::Testing::OpenOffscreenWindow(width, height, error);
         if (!window_) {
             GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
         }
@@ -95,9 +102,11 @@ protected:
         }
     }
 
+    engine::RgbaImage LastFrame() { return device_->ReadPixels({0, 0, width, height}); }
+
     // The last frame drawn, also written as `name` into the test's build folder.
     engine::RgbaImage Screenshot(const std::string& name) {
-        engine::RgbaImage image = device_->ReadPixels({0, 0, kWidth, kHeight});
+        engine::RgbaImage image = LastFrame();
         EXPECT_EQ(engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name), "");
         return image;
     }
@@ -168,6 +177,9 @@ protected:
         }
         return found;
     }
+
+    const int width = kWidth;
+    const int height = kHeight;
 
 private:
     std::unique_ptr<engine::SdlWindow> window_;
@@ -452,5 +464,166 @@ TEST_F(GameSceneLook, TheColourWheelLightsTheSelectedColourAtTheTopAndDimsTheRes
     Frames(4 * 60);
     expectLeds(Screenshot("game-level1-wheel-turned.png"));
 }
+
+// For every palette of the shipped levels and each of its colours, the LEDs of that colour
+// lit (it is selected) and dimmed (another is): the lit ones stand out from the dimmed ones
+// at once, whatever the colour, the dark ones too.
+TEST_F(GameSceneLook, LitLampsStandOutFromDimmedOnesForEveryShippedColour) {
+    // Pixels of a lamp's footprint (its bezel and what lies just around it) that differ by a
+    // quarter of the range, at least a fifth of them.
+    constexpr int kApart = 64;
+    constexpr double kFloor = 0.2;
+    constexpr int kFootprint = 20;  // pixels from the lamp's centre
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    Frames(30);
+    const auto* wheel =
+        engine::World::Instance().Find("ColorWheel")->GetComponent<ColorPickerWheelVB>();
+    // The lamps of colour `index` as (centre x, centre y) on the screen.
+    const auto lampsOf = [wheel](std::size_t index) {
+        std::vector<std::pair<int, int>> lamps;
+        for (const auto& led : wheel->leds()) {
+            const std::string& name = led->name();
+            if (std::stoul(name.substr(name.find('(') + 1)) == index) {
+                const engine::Vector3 at = led->transform().position();
+                lamps.emplace_back(static_cast<int>(at.x), static_cast<int>(at.y));
+            }
+        }
+        return lamps;
+    };
+    const auto footprint = [&](const engine::RgbaImage& image, std::pair<int, int> centre) {
+        std::vector<Pixel> pixels;
+        for (int dy = -kFootprint; dy <= kFootprint; ++dy) {
+            for (int dx = -kFootprint; dx <= kFootprint; ++dx) {
+                if (dx * dx + dy * dy <= kFootprint * kFootprint) {
+                    pixels.push_back(At(image, centre.first + dx, centre.second + dy));
+                }
+            }
+        }
+        return pixels;
+    };
+    for (const LevelTesting::ShippedPalette& level :
+         LevelTesting::ShippedPalettes(engine::ResourcePaths::BesideExecutable())) {
+        const auto palette = std::make_shared<std::vector<engine::Color>>(level.colors);
+        Vars::SetColorsList(palette);
+        // Level 1's wheel with each colour selected is kept as screenshots.
+        const auto frame = [&](std::size_t selected) {
+            return level.picture == "animal_ladybird"
+                       ? Screenshot("wheel-ladybird-" + std::to_string(selected) + ".png")
+                       : LastFrame();
+        };
+        for (std::size_t i = 0; i < palette->size(); ++i) {
+            Vars::SetColorSelected((*palette)[i]);
+            Frames(1);
+            const engine::RgbaImage lit = frame(i);
+            const auto litLamps = lampsOf(i);
+            const std::size_t other = (i + 1) % palette->size();
+            Vars::SetColorSelected((*palette)[other]);
+            Frames(1);
+            const engine::RgbaImage dimmed = frame(other);
+            const auto dimmedLamps = lampsOf(i);
+            ASSERT_EQ(litLamps.size(), dimmedLamps.size());
+            for (std::size_t k = 0; k < litLamps.size(); ++k) {
+                const std::vector<Pixel> on = footprint(lit, litLamps[k]);
+                const std::vector<Pixel> off = footprint(dimmed, dimmedLamps[k]);
+                int apart = 0;
+                for (std::size_t p = 0; p < on.size(); ++p) {
+                    int most = 0;
+                    for (std::size_t channel = 0; channel < 3; ++channel) {
+                        most = std::max(most, std::abs(on[p][channel] - off[p][channel]));
+                    }
+                    apart += most >= kApart ? 1 : 0;
+                }
+                const Pixel rgb = PixelOf((*palette)[i]);
+                EXPECT_GE(static_cast<double>(apart) / static_cast<double>(on.size()), kFloor)
+                    << level.picture << " colour " << int(rgb[0]) << ", " << int(rgb[1]) << ", "
+                    << int(rgb[2]) << " lamp " << k;
+            }
+        }
+    }
+}
+
+// Level 1 seen on a landscape and a portrait screen, close up and from the farthest zoom,
+// with one of the ladybird's white eyes coloured beside the spots still grey and the dark
+// grey selected on the wheel; then a wrong and a right guess with the same colour side by
+// side. The screenshots are the record of how the board reads.
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class GameSceneLookOnScreen : public GameSceneLook,
+                              public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    GameSceneLookOnScreen() : GameSceneLook(GetParam().width, GetParam().height) {}
+
+    std::string Named(const std::string& what) const {
+        return std::string("game-level1-") + GetParam().name + "-" + what + ".png";
+    }
+
+    static BoardCameraView* PlayerCamera() {
+        return engine::World::Instance().Find("User Camera")->GetComponent<BoardCameraView>();
+    }
+
+    // The player's camera jumps over the spot at that zoom (clamped to its limits).
+    void LookAt(int row, int col, float zoom) {
+        BoardCameraView* camera = PlayerCamera();
+        const engine::Vector2 at = Vars::BoardDimensions().GetPositionFromSpot(
+            {static_cast<float>(col), static_cast<float>(row)});
+        camera->Warp({at.x, at.y, 0});
+        camera->SetZoom(zoom);
+        Frames(30);
+    }
+
+    static std::int32_t PaletteIndexOf(const engine::Color& color) {
+        const auto palette = Vars::colorsList();
+        for (std::size_t i = 0; i < palette->size(); ++i) {
+            if (ColorEquality::AreEqual((*palette)[i], color)) {
+                return static_cast<std::int32_t>(i);
+            }
+        }
+        ADD_FAILURE() << "no such palette colour";
+        return 0;
+    }
+};
+
+TEST_P(GameSceneLookOnScreen, TheBoardTheWheelAndTheGuessesCloseUpAndFromAfar) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    Frames(90);
+    const float startZoom = PlayerCamera()->GetZoom();
+    const BoardState& board = *Vars::Board();
+    // The left eye, uncovered at the start beside the start spot, and the dark grey and red
+    // of the ladybird.
+    const SpotData eye = board.At(1, 3);
+    const engine::Color darkGrey = board.At(0, 3).color;
+    const engine::Color red = board.At(2, 2).color;
+    ASSERT_TRUE(Vars::SpotStates()->At(1, 3).isRevealed);
+    GuessRight(eye);
+    Frames(60);
+    ColorController::SetColor(PaletteIndexOf(darkGrey));
+    Frames(4 * 60);
+
+    LookAt(1, 3, startZoom);
+    Screenshot(Named("close"));
+    LookAt(4, 4, PlayerCamera()->MaxZoom());
+    Screenshot(Named("far"));
+
+    // A wrong guess with red on the dark grey spot right of the start, and a right one on the
+    // red spot left of it, in the same frame; seen at their height.
+    LookAt(2, 3, startZoom);
+    ColorController::SetColor(PaletteIndexOf(red));
+    ASSERT_EQ(BoardController::GuessSpot(2, 4), GuessResult::Incorrect);
+    WrongParticleView::PlayAt(2, 4);
+    ASSERT_EQ(BoardController::GuessSpot(2, 2), GuessResult::Correct);
+    Frames(6);
+    Screenshot(Named("guesses"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLookOnScreen,
+                         ::testing::Values(ScreenShape{"landscape", 1280, 720},
+                                           ScreenShape{"portrait", 720, 1280}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "GameScenePlay.h"
 #include "VideoTestSupport.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/TockIntroVideo.h"
@@ -14,6 +15,7 @@
 #include "game/model/TutorialSteps.h"
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
+#include "game/views/audio/MusicView.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -34,6 +36,15 @@ TEST_F(GameScenePlay, ANewPlayerWinsLevelOneMovesOnAndFindsItCompletedInTheNextR
     EXPECT_EQ(AudioController::Instance->GetCurrentPlayingIndex(AudioController::kMusicHome), 0);
     EXPECT_EQ(AudioController::Instance->GetCurrentPlayingIndex(AudioController::kGameStart), 1);
     EXPECT_EQ(Vars::MusicID(), AudioController::kMusicGame);
+    // The board's playlist, on the music player of the kept object, once the menu's music
+    // has faded out.
+    const MusicView* music = engine::World::Instance().Find("State")->GetComponent<MusicView>();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(RunUntil([music] {
+        return music->musicSource && music->musicSource->isPlaying() &&
+               music->musicSource->clip->name() == "Sounds/music_game";
+    })) << "the board's music follows the menu's";
+    EXPECT_EQ(music->sounds.size(), 4u);
 
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::modeArray->front() == GameScreen::kWin; }))

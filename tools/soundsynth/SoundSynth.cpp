@@ -435,13 +435,41 @@ Buffer MusicGame() {
                   .seed = 0x6a3eu});
 }
 
+Buffer MusicHome2() {
+    // 80 beats a minute, six bars of F, Am, G, C on the C major pentatonic: the menu's
+    // second, shorter piece.
+    return Music(
+        {.beatSamples = 33075,
+         .chords =
+             {{53, 57, 60}, {57, 60, 64}, {55, 59, 62}, {55, 60, 64}, {53, 57, 60}, {55, 59, 62}},
+         .scale = {72, 74, 76, 79, 81, 84, 86, 88},
+         .stepsPerBeat = 1,
+         .restChance = 0.4,
+         .seed = 0x4e2au});
+}
+
+Buffer MusicGame2() {
+    // 90 beats a minute, eight bars of F, G, Am, Em on the A minor pentatonic: the board's
+    // second piece.
+    std::vector<std::array<int, 3>> chords;
+    for (int round = 0; round < 2; ++round) {
+        chords.insert(chords.end(), {{53, 57, 60}, {55, 59, 62}, {57, 60, 64}, {55, 59, 64}});
+    }
+    return Music({.beatSamples = 29400,
+                  .chords = chords,
+                  .scale = {69, 72, 74, 76, 79, 81, 84, 86},
+                  .stepsPerBeat = 2,
+                  .restChance = 0.5,
+                  .seed = 0x9b71u});
+}
+
 struct Recipe {
     std::string_view name;
     Kind kind;
     Buffer (*make)();
 };
 
-constexpr std::array<Recipe, 10> kRecipes = {{
+constexpr std::array<Recipe, 12> kRecipes = {{
     {"button", Kind::Effect, Button},
     {"buttonExit", Kind::Effect, ButtonExit},
     {"buttonGame", Kind::Effect, ButtonGame},
@@ -452,6 +480,8 @@ constexpr std::array<Recipe, 10> kRecipes = {{
     {"lose", Kind::Effect, Lose},
     {"music_home", Kind::Music, MusicHome},
     {"music_game", Kind::Music, MusicGame},
+    {"music_home2", Kind::Music, MusicHome2},
+    {"music_game2", Kind::Music, MusicGame2},
 }};
 
 // A stable serial number per name (FNV-1a), so a file's bytes do not depend on the list order.

@@ -45,39 +45,36 @@ Color Sampled(const AnimationClip& clip, float time, Color value) {
 }  // namespace
 
 void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip) {
-    if (!clip) {
-        Services::Console().Error("Animator: state \"" + name + "\" on " + gameObject().name() +
-                                  " has no clip");
-        return;
-    }
-    const bool exists = std::any_of(states_.begin(), states_.end(),
-                                    [&name](const State& state) { return state.name == name; });
-    if (exists) {
-        Services::Console().Error("Animator: state \"" + name + "\" on " + gameObject().name() +
-                                  " is already there");
-        return;
-    }
-    states_.push_back({std::move(name), std::move(clip), std::nullopt});
+    controller_.AddState(std::move(name), std::move(clip), gameObject().name());
     // Added to an animator already enabled (AddComponent enables at once): the default
     // state starts now.
-    if (running_ && !current_) {
+    if (running_ && !current_ && !controller_.states().empty()) {
         Enter(0);
     }
 }
 
 void Animator::AddTransition(const std::string& from, std::string trigger, const std::string& to) {
-    const auto fromState = Find(from, "AddTransition");
-    const auto toState = Find(to, "AddTransition");
-    if (fromState && toState) {
-        transitions_.push_back({*fromState, std::move(trigger), *toState});
-    }
+    controller_.AddTransition(from, std::move(trigger), to, gameObject().name());
 }
 
 void Animator::AddEndTransition(const std::string& from, const std::string& to) {
-    const auto fromState = Find(from, "AddEndTransition");
-    const auto toState = Find(to, "AddEndTransition");
-    if (fromState && toState) {
-        states_[*fromState].onEnd = *toState;
+    controller_.AddEndTransition(from, to, gameObject().name());
+}
+
+void Animator::SetController(std::string_view name) {
+    const std::shared_ptr<const AnimatorController> found = AnimatorController::Find(name);
+    if (!found) {
+        Services::Console().Error("Animator: no controller \"" + std::string(name) + "\" for " +
+                                  gameObject().name());
+        return;
+    }
+    controller_ = *found;
+    ++entries_;  // a clip end being raised does not follow the old controller's transition
+    current_.reset();
+    pending_.reset();
+    triggers_.clear();
+    if (running_ && !controller_.states().empty()) {
+        Enter(0);
     }
 }
 
@@ -102,17 +99,17 @@ void Animator::Play(const std::string& stateName) {
 }
 
 void Animator::Play() {
-    if (states_.empty()) {
+    if (controller_.states().empty()) {
         Services::Console().Error("Animator: Play on " + gameObject().name() +
                                   ", which has no states");
         return;
     }
-    Play(states_.front().name);
+    Play(controller_.states().front().name);
 }
 
 const std::string& Animator::currentState() const {
     static const std::string none;
-    return current_ ? states_[*current_].name : none;
+    return current_ ? controller_.states()[*current_].name : none;
 }
 
 void Animator::OnEnable() {
@@ -120,7 +117,7 @@ void Animator::OnEnable() {
     triggers_.clear();
     const std::optional<std::size_t> first = pending_ ? pending_ : std::optional<std::size_t>(0);
     pending_.reset();
-    if (!states_.empty()) {
+    if (!controller_.states().empty()) {
         Enter(*first);
     }
 }
@@ -138,7 +135,7 @@ void Animator::Update() {
     if (ended_) {
         return;  // holds the end frame until it is left
     }
-    const std::shared_ptr<const AnimationClip> clip = states_[*current_].clip;
+    const std::shared_ptr<const AnimationClip> clip = controller_.states()[*current_].clip;
     const float length = clip->length > 0 ? clip->length : 0;  // also for a length not a number
     stateTime_ += Time::deltaTime();
     if (clip->loop) {
@@ -155,14 +152,7 @@ void Animator::Update() {
 }
 
 std::optional<std::size_t> Animator::Find(const std::string& stateName, const char* caller) const {
-    const auto found = std::find_if(states_.begin(), states_.end(),
-                                    [&stateName](const State& s) { return s.name == stateName; });
-    if (found == states_.end()) {
-        Services::Console().Error(std::string("Animator::") + caller + ": no state \"" + stateName +
-                                  "\" on " + gameObject().name());
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(found - states_.begin());
+    return controller_.IndexOf(stateName, caller, gameObject().name());
 }
 
 void Animator::Enter(std::size_t state) {
@@ -170,11 +160,11 @@ void Animator::Enter(std::size_t state) {
     stateTime_ = 0;
     ended_ = false;
     ++entries_;
-    Apply(*states_[state].clip, 0);
+    Apply(*controller_.states()[state].clip, 0);
 }
 
 void Animator::TakeTriggeredTransition() {
-    for (const Transition& transition : transitions_) {
+    for (const AnimatorController::Transition& transition : controller_.transitions()) {
         if (transition.from != *current_) {
             continue;
         }
@@ -190,9 +180,10 @@ void Animator::TakeTriggeredTransition() {
 void Animator::EndClip() {
     const std::weak_ptr<const void> alive = LivenessToken();
     const std::uint64_t entry = entries_;
-    const std::optional<std::size_t> next = states_[*current_].onEnd;
-    // Held: a handler may add states, which moves them.
-    const std::shared_ptr<const AnimationClip> clip = states_[*current_].clip;
+    const AnimatorController::State& state = controller_.states()[*current_];
+    const std::optional<std::size_t> next = state.onEnd;
+    // Held: a handler may add states or swap the controller, which moves them.
+    const std::shared_ptr<const AnimationClip> clip = state.clip;
     clipEnded.Raise(clip->name);
     if (alive.expired() || !running_ || entries_ != entry) {
         return;

@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AnimationClip.h"
+#include "AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -15,7 +17,9 @@ namespace engine {
 
 // Plays clips on its object by named states, on game time.
 //
-// Each state plays one clip. The first state added is the default: each time the animator
+// Each state plays one clip. The states and transitions are the animator's own, added one by
+// one or taken as a whole from a registered AnimatorController (SetController), which
+// replaces them. The first state is the default: each time the animator
 // is enabled it enters the default state at clip time 0, with the triggers cleared, and
 // applies that first frame at once, so a pooled object activated again starts clean. A
 // state is left through a transition: on a trigger (SetTrigger) or when its clip ends.
@@ -41,6 +45,13 @@ public:
     // When the clip of `from` ends, `to` follows (replacing an earlier end transition).
     void AddEndTransition(const std::string& from, const std::string& to);
 
+    // Takes the states and transitions of the controller registered under `name` in place of
+    // its own, and, while enabled, enters the new default state at once; the triggers set are
+    // cleared. An unknown name is logged as an error and changes nothing.
+    void SetController(std::string_view name);
+    // The name of the controller taken last; empty while the states are the animator's own.
+    const std::string& controllerName() const { return controller_.name(); }
+
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
 
@@ -65,17 +76,6 @@ protected:
     void Update() override;
 
 private:
-    struct State {
-        std::string name;
-        std::shared_ptr<const AnimationClip> clip;
-        std::optional<std::size_t> onEnd;  // the state that follows the clip's end
-    };
-    struct Transition {
-        std::size_t from = 0;
-        std::string trigger;
-        std::size_t to = 0;
-    };
-
     std::optional<std::size_t> Find(const std::string& stateName, const char* caller) const;
     void Enter(std::size_t state);
     void TakeTriggeredTransition();
@@ -85,8 +85,7 @@ private:
     void Apply(const AnimationClip& clip, float time);
     void ApplyColor(const AnimationClip& clip, float time);
 
-    std::vector<State> states_;
-    std::vector<Transition> transitions_;
+    AnimatorController controller_;
     std::vector<std::string> triggers_;  // set and not yet used, each once
     std::optional<std::size_t> current_;
     std::optional<std::size_t> pending_;  // Play asked while not enabled

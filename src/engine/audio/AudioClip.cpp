@@ -32,6 +32,14 @@ LoadResult<AudioClip> AudioClip::Load(const std::filesystem::path& root, std::st
         return LoadResult<AudioClip>::Failure("no audio resource " + Quoted(path) +
                                               " (looked for " + lookedFor + ")");
     }
+    std::error_code sizeError;
+    if (const std::uintmax_t size = std::filesystem::file_size(*file, sizeError);
+        !sizeError && size > kMaxFileBytes) {
+        return LoadResult<AudioClip>::Failure(
+            "audio resource " + Quoted(path) + " (" + file->string() +
+            ") is too large: " + std::to_string(size) + " bytes, more than the " +
+            std::to_string(kMaxFileBytes) + " a sound may have");
+    }
     std::optional<std::string> bytes = ReadFileText(*file);
     if (!bytes) {
         return LoadResult<AudioClip>::Failure("cannot read audio resource " + Quoted(path) + " (" +
@@ -48,20 +56,25 @@ LoadResult<AudioClip> AudioClip::Load(const std::filesystem::path& root, std::st
     return LoadResult<AudioClip>::Success(AudioClip(std::move(data)));
 }
 
-const DecodedSound* AudioClip::Decoded(IAudioDevice& device) const {
+const DecodedSound* AudioClip::Decoded(IAudioDevice& device, float pitch) const {
     Data& data = *data_;
-    if (data.decoded && data.decodedGeneration != AudioDevice::Generation()) {
-        data.decoded.reset();
-    }
-    if (!data.decoded) {
-        std::string error;
-        data.decoded = device.Decode(*data.bytes, error);
+    if (data.decodedGeneration != AudioDevice::Generation()) {
+        data.decoded.clear();
         data.decodedGeneration = AudioDevice::Generation();
-        if (!data.decoded) {
-            Services::Console().Error("Audio: cannot decode " + Quoted(data.name) + ": " + error);
+    }
+    for (const Decoding& decoding : data.decoded) {
+        if (decoding.pitch == pitch) {
+            return decoding.sound.get();
         }
     }
-    return data.decoded.get();
+    std::string error;
+    auto sound = device.Decode(*data.bytes, pitch, error);
+    if (!sound) {
+        Services::Console().Error("Audio: cannot decode " + Quoted(data.name) + ": " + error);
+        return nullptr;
+    }
+    data.decoded.push_back({pitch, std::move(sound)});
+    return data.decoded.back().sound.get();
 }
 
 }  // namespace engine

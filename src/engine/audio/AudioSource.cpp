@@ -1,10 +1,12 @@
 #include "AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "AudioDevice.h"
 #include "AudioMixer.h"
+#include "SoundManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 
@@ -41,7 +43,12 @@ void AudioSource::SetVolume(float volume) {
 }
 
 float AudioSource::effectiveVolume() const {
-    return volume_ * AudioMixer::Volume(outputAudioMixerGroup);
+    return volume_ * AudioMixer::Volume(outputAudioMixerGroup) *
+           SoundManager::TrackGain(outputAudioMixerGroup);
+}
+
+bool AudioSource::IsPlayablePitch(float pitch) {
+    return std::isfinite(pitch) && pitch > 0;
 }
 
 void AudioSource::Play() {
@@ -69,7 +76,8 @@ void AudioSource::StartStreamed(IAudioDevice& device) {
 }
 
 void AudioSource::StartEffect(IAudioDevice& device) {
-    const DecodedSound* sound = clip->Decoded(device);
+    const float played = IsPlayablePitch(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
+    const DecodedSound* sound = clip->Decoded(device, played);
     if (!sound) {
         return;
     }

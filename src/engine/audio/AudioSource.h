@@ -22,13 +22,23 @@ public:
     bool loop = false;
     // Read when playing starts.
     bool streamed = false;
+    // Read when playing starts: an effect is resampled to play this many times as fast (2: an
+    // octave higher, half as long); the music track plays at 1. A pitch that IsPlayablePitch
+    // refuses plays at 1; others are held within kMinPitch..kMaxPitch, which keeps a resampled
+    // sound within eight times its length.
+    float pitch = 1.0f;
+    static constexpr float kMinPitch = 0.125f;
+    static constexpr float kMaxPitch = 8.0f;
+    // A finite number above 0.
+    static bool IsPlayablePitch(float pitch);
 
     ~AudioSource() override;
 
     float volume() const { return volume_; }
     // Clamped to 0..1; a sound under way changes at once.
     void SetVolume(float volume);
-    // This source's volume times its group's.
+    // This source's volume times its group's level and its group's track gain on the sound
+    // manager.
     float effectiveVolume() const;
 
     // From the start of the clip; a sound under way restarts. Without a clip nothing plays.
@@ -45,6 +55,7 @@ protected:
 
 private:
     friend class AudioMixer;
+    friend class SoundManager;
     // Gives every sound under way its current effective volume (after a group changed).
     static void ApplyVolumes();
     void ApplyVolume() const;

@@ -25,8 +25,10 @@ public:
     // Whether `bytes` are a sound file the device plays, reading no more than needed to tell
     // (a header, not a whole piece of music); false with `error` giving the decoder's reason.
     virtual bool Probe(std::string_view bytes, std::string& error) = 0;
-    // The whole sound, decoded for `PlayEffect`; null with `error`.
-    virtual std::shared_ptr<const DecodedSound> Decode(std::string_view bytes,
+    // The whole sound, decoded for `PlayEffect` and resampled so that it plays `pitch` times
+    // as fast (2: an octave higher and half as long); null with `error`. `pitch` is a finite
+    // number above 0.
+    virtual std::shared_ptr<const DecodedSound> Decode(std::string_view bytes, float pitch,
                                                        std::string& error) = 0;
 
     // Plays a sound this device decoded on a channel that plays nothing (a new one when every

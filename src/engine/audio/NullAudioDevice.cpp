@@ -6,7 +6,11 @@
 namespace engine {
 namespace {
 
-class SilentSound final : public DecodedSound {};
+class SilentSound final : public DecodedSound {
+public:
+    explicit SilentSound(float played) : pitch(played) {}
+    float pitch;
+};
 
 }  // namespace
 
@@ -25,13 +29,13 @@ bool NullAudioDevice::Probe(std::string_view /*bytes*/, std::string& /*error*/) 
     return true;
 }
 
-std::shared_ptr<const DecodedSound> NullAudioDevice::Decode(std::string_view /*bytes*/,
+std::shared_ptr<const DecodedSound> NullAudioDevice::Decode(std::string_view /*bytes*/, float pitch,
                                                             std::string& /*error*/) {
     ++decodeCount_;
-    return std::make_shared<SilentSound>();
+    return std::make_shared<SilentSound>(pitch);
 }
 
-int NullAudioDevice::PlayEffect(const DecodedSound& /*sound*/, float volume, bool loop,
+int NullAudioDevice::PlayEffect(const DecodedSound& sound, float volume, bool loop,
                                 std::string& /*error*/) {
     assert(open_ && "NullAudioDevice::PlayEffect: the device is closed");
     std::size_t channel = 0;
@@ -41,7 +45,10 @@ int NullAudioDevice::PlayEffect(const DecodedSound& /*sound*/, float volume, boo
     if (channel == channels_.size()) {
         channels_.emplace_back();
     }
-    channels_[channel] = {.volume = volume, .loop = loop, .playing = true};
+    channels_[channel] = {.volume = volume,
+                          .loop = loop,
+                          .playing = true,
+                          .pitch = static_cast<const SilentSound&>(sound).pitch};
     return static_cast<int>(channel);
 }
 

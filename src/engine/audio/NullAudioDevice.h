@@ -17,6 +17,8 @@ public:
         float volume = 0;
         bool loop = false;
         bool playing = false;
+        // The pitch its sound was decoded at.
+        float pitch = 1;
     };
     struct MusicTrack {
         std::shared_ptr<const std::string> bytes;
@@ -29,7 +31,8 @@ public:
     void Close() override;
 
     bool Probe(std::string_view bytes, std::string& error) override;
-    std::shared_ptr<const DecodedSound> Decode(std::string_view bytes, std::string& error) override;
+    std::shared_ptr<const DecodedSound> Decode(std::string_view bytes, float pitch,
+                                               std::string& error) override;
 
     int PlayEffect(const DecodedSound& sound, float volume, bool loop, std::string& error) override;
     void StopChannel(int channel) override;
@@ -43,6 +46,8 @@ public:
     void SetMusicVolume(float volume) override;
 
     bool IsOpen() const { return open_; }
+    // The piece on the music track ends as if it had played to its end.
+    void EndMusic() { music_.playing = false; }
     // Every channel handed out since the device opened, by number.
     const std::vector<Channel>& Channels() const { return channels_; }
     const MusicTrack& Music() const { return music_; }

@@ -315,12 +315,11 @@ std::vector<GameObject*> World::RootObjects() const {
 }
 
 GameObject* World::Find(std::string_view name) const {
-    for (const auto& object : objects_) {
-        if (object->IsAlive() && object->name() == name && object->activeInHierarchy()) {
-            return object.get();
-        }
-    }
-    return nullptr;
+    return FindActive([name](const GameObject& object) { return object.name() == name; });
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    return FindActive([tag](const GameObject& object) { return object.tag() == tag; });
 }
 
 void World::ProcessDestroyed() {

@@ -35,6 +35,8 @@ public:
     std::vector<GameObject*> RootObjects() const;
     // The first active object of that name, or nullptr.
     GameObject* Find(std::string_view name) const;
+    // The first active object carrying that tag, or nullptr.
+    GameObject* FindWithTag(std::string_view tag) const;
 
     CoroutineScheduler& coroutines() { return coroutines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
@@ -69,6 +71,16 @@ private:
     void DestroyRoots(bool includeKept);
     void DestroyComponent(Component& component);
     void Forget(Behaviour& behaviour);
+    // The first live, active object, in creation order, for which `matches` is true.
+    template <class Predicate>
+    GameObject* FindActive(Predicate matches) const {
+        for (const auto& object : objects_) {
+            if (object->IsAlive() && matches(*object) && object->activeInHierarchy()) {
+                return object.get();
+            }
+        }
+        return nullptr;
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // in creation order; null once destroyed

@@ -45,6 +45,18 @@ public:
     void PlayFeedbacks() { Play(); }
     bool IsPlaying() const;
 
+    // The first step of type Step, or nullptr: a scene points a step made with the player at
+    // what it acts on once that exists.
+    template <class Step>
+    Step* FindStep() const {
+        for (const auto& step : steps_) {
+            if (auto* found = dynamic_cast<Step*>(step.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
 protected:
     void Start() override;
     void Update() override;

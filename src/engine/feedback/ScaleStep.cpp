@@ -7,7 +7,15 @@ namespace engine {
 ScaleStep::ScaleStep(Ref<Transform> target, float duration, AnimationCurve curve)
     : target_(target), duration_(std::max(duration, 0.0f)), curve_(std::move(curve)) {}
 
+void ScaleStep::SetTarget(Ref<Transform> target) {
+    if (running_) {
+        End();
+    }
+    target_ = target;
+}
+
 void ScaleStep::Begin() {
+    running_ = true;
     if (const Transform* target = target_.get()) {
         found_ = target->localScale();
         ScaleBy(curve_.Evaluate(0));
@@ -15,11 +23,16 @@ void ScaleStep::Begin() {
 }
 
 void ScaleStep::Advance(float elapsed) {
-    ScaleBy(curve_.Evaluate(elapsed / duration_));
+    if (running_) {
+        ScaleBy(curve_.Evaluate(elapsed / duration_));
+    }
 }
 
 void ScaleStep::End() {
-    ScaleBy(1);
+    if (running_) {
+        running_ = false;
+        ScaleBy(1);
+    }
 }
 
 void ScaleStep::ScaleBy(float factor) {

@@ -15,6 +15,10 @@ class ScaleStep final : public FeedbackStep {
 public:
     ScaleStep(Ref<Transform> target, float duration, AnimationCurve curve);
 
+    // The transform the next play scales (a card's picture when the card shown changes). A
+    // punch running on the old target ends there first, so that no scale is left behind.
+    void SetTarget(Ref<Transform> target);
+
     float Duration() const override { return duration_; }
     void Begin() override;
     void Advance(float elapsed) override;
@@ -27,6 +31,7 @@ private:
     float duration_;
     AnimationCurve curve_;
     Vector3 found_{1, 1, 1};
+    bool running_ = false;  // between Begin and End
 };
 
 }  // namespace engine

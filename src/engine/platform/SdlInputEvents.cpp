@@ -97,9 +97,14 @@ float AxisValue(SDL_GameControllerAxis axis, Sint16 raw) {
 }  // namespace
 
 SdlInputEvents::~SdlInputEvents() {
+    CloseGamepads();
+}
+
+void SdlInputEvents::CloseGamepads() {
     for (const auto& [id, pad] : gamepads_) {
         SDL_GameControllerClose(pad);
     }
+    gamepads_.clear();
 }
 
 int SdlInputEvents::TakeFingerId(FingerKey finger) {

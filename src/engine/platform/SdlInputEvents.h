@@ -33,6 +33,8 @@ public:
 
     // Events that are not input (and input the game does not read) are ignored.
     void Translate(const SDL_Event& event, const Surface& surface);
+    // Closes the gamepads it opened; due before SDL's game-controller subsystem stops.
+    void CloseGamepads();
 
 private:
     using FingerKey = std::pair<std::int64_t, std::int64_t>;  // touch device, finger

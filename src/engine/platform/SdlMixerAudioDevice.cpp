@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -47,6 +48,43 @@ int FreeChannel() {
     }
     Mix_AllocateChannels(count * 2);
     return count;
+}
+
+// Replaces the chunk's samples (in the device's format) by the same sound read as if it had
+// been recorded at `pitch` times the device's rate, so it plays that many times as fast.
+bool Resample(Mix_Chunk& chunk, float pitch, std::string& error) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const auto from = static_cast<int>(std::lround(static_cast<double>(rate) * pitch));
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, format, static_cast<Uint8>(channels), from, format,
+                          static_cast<Uint8>(channels), rate) < 0) {
+        error = std::string("cannot change its pitch (") + SDL_GetError() + ")";
+        return false;
+    }
+    conversion.len = static_cast<int>(chunk.alen);
+    // The mixer frees a chunk's samples with SDL_free when it owns them, as it does these.
+    conversion.buf = static_cast<Uint8*>(
+        SDL_malloc(static_cast<std::size_t>(conversion.len) * conversion.len_mult));
+    if (!conversion.buf) {
+        error = "cannot change its pitch (out of memory)";
+        return false;
+    }
+    SDL_memcpy(conversion.buf, chunk.abuf, chunk.alen);
+    if (SDL_ConvertAudio(&conversion) != 0) {
+        error = std::string("cannot change its pitch (") + SDL_GetError() + ")";
+        SDL_free(conversion.buf);
+        return false;
+    }
+    if (chunk.allocated) {
+        SDL_free(chunk.abuf);
+    }
+    chunk.abuf = conversion.buf;
+    chunk.alen = static_cast<Uint32>(conversion.len_cvt);
+    chunk.allocated = 1;
+    return true;
 }
 
 }  // namespace
@@ -93,11 +131,15 @@ bool SdlMixerAudioDevice::Probe(std::string_view bytes, std::string& error) {
     return true;
 }
 
-std::shared_ptr<const DecodedSound> SdlMixerAudioDevice::Decode(std::string_view bytes,
+std::shared_ptr<const DecodedSound> SdlMixerAudioDevice::Decode(std::string_view bytes, float pitch,
                                                                 std::string& error) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(StreamOf(bytes), 1);
     if (!chunk) {
         error = Mix_GetError();
+        return nullptr;
+    }
+    if (pitch != 1.0f && !Resample(*chunk, pitch, error)) {
+        Mix_FreeChunk(chunk);
         return nullptr;
     }
     return std::make_shared<MixerChunk>(chunk);

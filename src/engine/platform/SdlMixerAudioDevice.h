@@ -24,7 +24,8 @@ public:
     void Close() override;
 
     bool Probe(std::string_view bytes, std::string& error) override;
-    std::shared_ptr<const DecodedSound> Decode(std::string_view bytes, std::string& error) override;
+    std::shared_ptr<const DecodedSound> Decode(std::string_view bytes, float pitch,
+                                               std::string& error) override;
 
     int PlayEffect(const DecodedSound& sound, float volume, bool loop, std::string& error) override;
     void StopChannel(int channel) override;

@@ -37,31 +37,57 @@ SdlTtfFont::~SdlTtfFont() {
     TTF_Quit();
 }
 
-LoadResult<RgbaImage> SdlTtfFont::Render(const std::string& text, int pixelSize) {
-    const auto fail = [&](const std::string& cause) {
-        return LoadResult<RgbaImage>::Failure("the font " + path_ + " cannot render \"" + text +
-                                              "\" at " + std::to_string(pixelSize) +
-                                              " pixels: " + cause);
-    };
+std::string SdlTtfFont::Failure(const std::string& text, int pixelSize,
+                                const std::string& cause) const {
+    return "the font " + path_ + " cannot render \"" + text + "\" at " + std::to_string(pixelSize) +
+           " pixels: " + cause;
+}
+
+std::optional<std::string> SdlTtfFont::Resize(const std::string& text, int pixelSize) {
     if (pixelSize < 1) {
-        return fail("the size must be 1 or more");
+        return Failure(text, pixelSize, "the size must be 1 or more");
     }
     if (TTF_SetFontSize(font_, pixelSize) != 0) {
-        return fail(TtfError());
+        return Failure(text, pixelSize, TtfError());
+    }
+    return std::nullopt;
+}
+
+LoadResult<RgbaImage> SdlTtfFont::Render(const std::string& text, int pixelSize) {
+    if (auto error = Resize(text, pixelSize)) {
+        return LoadResult<RgbaImage>::Failure(std::move(*error));
     }
     SDL_Surface* glyphs =
         TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) {
-        return fail(TtfError());
+        return LoadResult<RgbaImage>::Failure(Failure(text, pixelSize, TtfError()));
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);
     if (!rgba) {
-        return fail(SDL_GetError());
+        return LoadResult<RgbaImage>::Failure(Failure(text, pixelSize, SDL_GetError()));
     }
     RgbaImage image = ImageFromSurface(rgba);
     SDL_FreeSurface(rgba);
     return LoadResult<RgbaImage>::Success(std::move(image));
+}
+
+LoadResult<int> SdlTtfFont::MeasureWidth(const std::string& text, int pixelSize) {
+    if (auto error = Resize(text, pixelSize)) {
+        return LoadResult<int>::Failure(std::move(*error));
+    }
+    int width = 0;
+    if (TTF_SizeUTF8(font_, text.c_str(), &width, nullptr) != 0) {
+        return LoadResult<int>::Failure(Failure(text, pixelSize, TtfError()));
+    }
+    return LoadResult<int>::Success(width);
+}
+
+LoadResult<int> SdlTtfFont::LineHeight(int pixelSize) {
+    if (auto error = Resize("", pixelSize)) {
+        return LoadResult<int>::Failure(std::move(*error));
+    }
+    return LoadResult<int>::Success(TTF_FontHeight(font_));
 }
 
 }  // namespace engine

@@ -2,11 +2,55 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "engine/services/Services.h"
+
+#include <cstdlib>
+#include <string_view>
+
 namespace engine {
+namespace {
+
+// Whether SDL's video runs on one of its drivers that draw into memory alone. SDL falls back
+// to its offscreen driver when no display answers, and the game would run there unseen: such
+// a driver serves only when asked for by name.
+bool RunsUnseen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool drawsIntoMemory = driver != nullptr && (std::string_view(driver) == "offscreen" ||
+                                                       std::string_view(driver) == "dummy");
+    return drawsIntoMemory && (asked == nullptr || *asked == '\0');
+}
+
+// The displays the environment names, each as `":0" (DISPLAY)`, joined by " or "; empty for
+// none.
+std::string NamedDisplays() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            names +=
+                (names.empty() ? "\"" : " or \"") + std::string(value) + "\" (" + variable + ")";
+        }
+    }
+    return names;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL could not start its video: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (RunsUnseen()) {
+        const std::string displays = NamedDisplays();
+        error = (displays.empty() ? std::string("No display to show the game on")
+                                  : "Cannot show the game on the display " + displays +
+                                        ": no X server or Wayland compositor answers there") +
+                " (SDL_VIDEODRIVER=offscreen runs the game without one)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -37,12 +81,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     if (SDL_GL_SetSwapInterval(-1) != 0) {
         SDL_GL_SetSwapInterval(1);
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+    // Pads connected now and later arrive as events. Without them the game is played with
+    // the mouse, keyboard and touch.
+    const bool gamepads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepads) {
+        Services::Console().Warning(std::string("SDL could not start its gamepads: ") +
+                                    SDL_GetError());
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, gamepads));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
+SdlWindow::SdlWindow(SDL_Window* window, void* context, bool gamepads)
+    : window_(window), context_(context), gamepads_(gamepads) {}
 
 SdlWindow::~SdlWindow() {
+    inputEvents_.CloseGamepads();
+    if (gamepads_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -11,8 +11,8 @@ struct SDL_Window;
 namespace engine {
 
 // The game's window with an OpenGL 3.3 core context, on SDL. Polling its events hands the
-// player's input to Input (through SdlInputEvents) and presents each frame at the display's
-// rate.
+// player's input to Input (through SdlInputEvents), gamepads included, and presents each
+// frame at the display's rate.
 class SdlWindow {
 public:
     struct Options {
@@ -22,7 +22,9 @@ public:
         bool hidden = false;
     };
 
-    // The window, or nullptr with `error` set when SDL or OpenGL cannot provide it.
+    // The window, or nullptr with `error` set when SDL or OpenGL cannot provide it, and when
+    // no display answers (SDL would fall back to drawing into memory) unless SDL_VIDEODRIVER
+    // asks for such a driver by name.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -42,10 +44,12 @@ public:
     int RefreshRate() const;
 
 private:
-    SdlWindow(SDL_Window* window, void* context);
+    SdlWindow(SDL_Window* window, void* context, bool gamepads);
 
     SDL_Window* window_;
     void* context_;
+    // Whether SDL's game-controller subsystem was started with the window.
+    bool gamepads_;
     bool closeRequested_ = false;
     bool needsRedraw_ = true;
     SdlInputEvents inputEvents_;

@@ -4,8 +4,8 @@ namespace engine {
 
 class IRenderDevice;
 
-// Drawn over the cameras' picture once they have all drawn: a canvas of the interface.
-// The pass sets its own view.
+// Drawn over the cameras' picture once they have all drawn: a full-screen effect (a post
+// pass) or a canvas of the interface (an overlay). The pass sets its own view.
 class IOverlayPass {
 public:
     virtual ~IOverlayPass() = default;

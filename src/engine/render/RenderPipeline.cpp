@@ -11,6 +11,16 @@
 #include "engine/core/Screen.h"
 
 namespace engine {
+namespace {
+
+// By index: a pass that leaves the list while drawing shortens it.
+void DrawPasses(const std::vector<IOverlayPass*>& passes, IRenderDevice& device) {
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        passes[i]->DrawOverlay(device);
+    }
+}
+
+}  // namespace
 
 std::vector<IOverlayPass*>& RenderPipeline::Overlays() {
     static std::vector<IOverlayPass*> overlays;
@@ -23,6 +33,19 @@ void RenderPipeline::AddOverlay(IOverlayPass& pass) {
 
 void RenderPipeline::RemoveOverlay(IOverlayPass& pass) {
     std::erase(Overlays(), &pass);
+}
+
+std::vector<IOverlayPass*>& RenderPipeline::PostPasses() {
+    static std::vector<IOverlayPass*> passes;
+    return passes;
+}
+
+void RenderPipeline::AddPostPass(IOverlayPass& pass) {
+    PostPasses().push_back(&pass);
+}
+
+void RenderPipeline::RemovePostPass(IOverlayPass& pass) {
+    std::erase(PostPasses(), &pass);
 }
 
 void RenderPipeline::Render(IRenderDevice& device) {
@@ -53,9 +76,8 @@ void RenderPipeline::Render(IRenderDevice& device) {
             }
         }
     }
-    for (std::size_t i = 0; i < Overlays().size(); ++i) {
-        Overlays()[i]->DrawOverlay(device);
-    }
+    DrawPasses(PostPasses(), device);
+    DrawPasses(Overlays(), device);
 }
 
 }  // namespace engine

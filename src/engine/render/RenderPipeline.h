@@ -9,8 +9,9 @@ class IRenderDevice;
 
 // The frame's drawing. Every enabled camera, in order of depth (ties in the order they were
 // enabled), sets its view, clears as its flags say and has the scene's renderers on its
-// layers draw, in the order they joined; then the overlay passes draw in the order they
-// were added. Where the first camera does not clear the colour (or there is no camera),
+// layers draw, in the order they joined; then the post passes (full-screen effects over the
+// cameras' picture), then the overlay passes (the interface), each in the order they were
+// added. Where the first camera does not clear the colour (or there is no camera),
 // the frame starts from the default background.
 class RenderPipeline {
 public:
@@ -19,9 +20,13 @@ public:
     // A pass stays until removed; its owner removes it before it goes.
     static void AddOverlay(IOverlayPass& pass);
     static void RemoveOverlay(IOverlayPass& pass);
+    // The same for post passes.
+    static void AddPostPass(IOverlayPass& pass);
+    static void RemovePostPass(IOverlayPass& pass);
 
 private:
     static std::vector<IOverlayPass*>& Overlays();
+    static std::vector<IOverlayPass*>& PostPasses();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstring>
 
 #include "IRenderDevice.h"
 
@@ -33,6 +34,20 @@ std::shared_ptr<Texture2D> Texture2D::whiteTexture() {
         return texture;
     }();
     return white;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(const RgbaImage& image, TextureSettings settings) {
+    settings.width = image.width;
+    settings.height = image.height;
+    auto texture = std::make_shared<Texture2D>(image.width, image.height, settings);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    std::uint8_t* rows = texture->pixels().data();
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(rows + static_cast<std::size_t>(image.height - 1 - y) * rowBytes,
+                    image.bytes.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+    }
+    texture->Apply();
+    return texture;
 }
 
 std::size_t Texture2D::Offset(int x, int y) const {

@@ -9,6 +9,7 @@
 #include "RenderHandle.h"
 #include "TextureSettings.h"
 #include "engine/math/Color.h"
+#include "engine/services/RgbaImage.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
 
     // A 1 × 1 opaque white texture, for a textured shader that draws colour alone.
     static std::shared_ptr<Texture2D> whiteTexture();
+    // The picture as a texture, applied, its top row last (row 0 is drawn at the bottom);
+    // the size of `settings` is the picture's.
+    static std::shared_ptr<Texture2D> FromImage(const RgbaImage& image, TextureSettings settings);
 
     int width() const { return settings_.width; }
     int height() const { return settings_.height; }

@@ -8,6 +8,7 @@
 
 #include "CanvasRenderPass.h"
 #include "CanvasScaler.h"
+#include "LayoutGroup.h"
 #include "RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -61,6 +62,11 @@ const Canvas& Canvas::root() const {
         }
     }
     return *root;
+}
+
+bool Canvas::SwitchesOffTree(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && !canvas->enabled();
 }
 
 Camera* Canvas::eventCamera() const {
@@ -119,6 +125,7 @@ void Canvas::Layout() {
 void Canvas::LayoutAll() {
     for (Canvas* canvas : RootCanvasesInDrawingOrder()) {
         canvas->Layout();
+        LayoutGroup::ArrangeTree(canvas->transform());
     }
 }
 

@@ -46,11 +46,15 @@ public:
     // they are. A screen of no pixels leaves the last layout (so does a scale factor that is
     // not positive, a fault that asserts).
     void Layout();
-    // The frame's layout phase: Layout() of every enabled root canvas.
+    // The frame's layout phase: Layout() of every enabled root canvas, then the layout groups
+    // of its tree (LayoutGroup::ArrangeTree).
     static void LayoutAll();
     // Enabled root canvases from back to front: by sorting order, then the one enabled later
     // in front.
     static std::vector<Canvas*> RootCanvasesInDrawingOrder();
+    // Whether `object` holds a canvas that is switched off: nothing of its tree is drawn or
+    // takes the pointer, also when it lies inside another canvas.
+    static bool SwitchesOffTree(const GameObject& object);
 
 protected:
     void OnEnable() override;

@@ -57,7 +57,7 @@ std::optional<PointerHit> RaycastObject(const Transform& node, Vector2 screenPos
 std::optional<PointerHit> RaycastTree(const Transform& node, Vector2 screenPosition,
                                       const Camera* camera) {
     // Reached only through active parents: the object's own flag decides.
-    if (!node.gameObject().activeSelf()) {
+    if (!node.gameObject().activeSelf() || Canvas::SwitchesOffTree(node.gameObject())) {
         return std::nullopt;
     }
     const auto& children = node.children();

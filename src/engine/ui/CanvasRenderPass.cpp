@@ -50,7 +50,7 @@ void CanvasRenderPass::DrawOverlay(IRenderDevice& device) {
 void CanvasRenderPass::DrawTree(IRenderDevice& device, const Transform& node, const Canvas& root) {
     const GameObject& object = node.gameObject();
     // Reached only through active parents: the object's own flag decides.
-    if (!object.activeSelf()) {
+    if (!object.activeSelf() || Canvas::SwitchesOffTree(object)) {
         return;
     }
     if (dynamic_cast<const RectTransform*>(&node)) {

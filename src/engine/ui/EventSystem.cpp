@@ -1,7 +1,12 @@
 #include "EventSystem.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
 
+#include "Button.h"
+#include "NavigationTargets.h"
 #include "PointerHandlers.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -32,17 +37,13 @@ GameObject* FindReceiver(GameObject* from) {
     return nullptr;
 }
 
-// Calls the event on every receiving component of the receiver of `from`; returns that
-// receiver. A component that a call before it destroys or disables is skipped.
+// Calls the event on every receiving component of `receiver`. A component that a call before
+// it destroys or disables is skipped.
 template <class Handler>
-GameObject* Deliver(GameObject* from, const PointerEventData& data,
-                    void (Handler::*event)(const PointerEventData&)) {
-    GameObject* receiver = FindReceiver<Handler>(from);
-    if (receiver == nullptr) {
-        return nullptr;
-    }
+void Send(GameObject& receiver, const PointerEventData& data,
+          void (Handler::*event)(const PointerEventData&)) {
     std::vector<Ref<Component>> components;
-    for (const auto& component : receiver->components()) {
+    for (const auto& component : receiver.components()) {
         components.emplace_back(component.get());
     }
     for (const Ref<Component>& component : components) {
@@ -50,7 +51,22 @@ GameObject* Deliver(GameObject* from, const PointerEventData& data,
             (dynamic_cast<Handler&>(*component).*event)(data);
         }
     }
+}
+
+// Sends the event to the receiver of `from`; returns that receiver.
+template <class Handler>
+GameObject* Deliver(GameObject* from, const PointerEventData& data,
+                    void (Handler::*event)(const PointerEventData&)) {
+    GameObject* receiver = FindReceiver<Handler>(from);
+    if (receiver != nullptr) {
+        Send<Handler>(*receiver, data, event);
+    }
     return receiver;
+}
+
+EventSystem*& CurrentSystem() {
+    static EventSystem* current = nullptr;
+    return current;
 }
 
 int MouseId(MouseButton button) {
@@ -63,6 +79,24 @@ Vector2 MousePosition() {
 }
 
 }  // namespace
+
+EventSystem::EventSystem() {
+    CurrentSystem() = this;
+}
+
+EventSystem::~EventSystem() {
+    if (CurrentSystem() == this) {
+        CurrentSystem() = nullptr;
+    }
+}
+
+EventSystem* EventSystem::current() {
+    return CurrentSystem();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    selected_ = selected;
+}
 
 void EventSystem::AddRaycaster(std::shared_ptr<const IPointerRaycaster> raycaster) {
     raycasters_.push_back(std::move(raycaster));
@@ -77,11 +111,103 @@ std::optional<PointerHit> EventSystem::Raycast(Vector2 screenPosition) const {
     return std::nullopt;
 }
 
+GameObject* EventSystem::ClickReceiverAt(Vector2 screenPosition) const {
+    return FindReceiver<IPointerClickHandler>(HitObject(screenPosition));
+}
+
+GameObject* EventSystem::HitObject(Vector2 position) const {
+    const std::optional<PointerHit> hit = Raycast(position);
+    return hit ? hit->object : nullptr;
+}
+
 void EventSystem::Process() {
+    ProcessMouseHover();
     for (MouseButton button : kMouseButtons) {
         ProcessMouse(button);
     }
     ProcessTouches();
+    ProcessKeys();
+}
+
+void EventSystem::ProcessKeys() {
+    if (const GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) {
+        selected_ = nullptr;
+    }
+    static constexpr std::pair<KeyCode, MoveDirection> kArrows[] = {
+        {KeyCode::LeftArrow, MoveDirection::Left},
+        {KeyCode::RightArrow, MoveDirection::Right},
+        {KeyCode::UpArrow, MoveDirection::Up},
+        {KeyCode::DownArrow, MoveDirection::Down},
+    };
+    for (const auto& [key, direction] : kArrows) {
+        if (Input::GetKeyDown(key)) {
+            Move(direction);
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
+        Submit();
+    }
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        Cancel();
+    }
+}
+
+bool EventSystem::Move(MoveDirection direction) {
+    const NavigationTargets targets = NavigationTargets::Find(*this, selected_.get());
+    if (!targets.selectedPosition()) {
+        selected_ = targets.defaultObject();
+        return selected_.get() != nullptr;
+    }
+    Button* nearest = targets.Nearest(direction);
+    if (nearest == nullptr) {
+        return false;
+    }
+    selected_ = &nearest->gameObject();
+    return true;
+}
+
+bool EventSystem::Submit() {
+    const GameObject* selected = selected_.get();
+    Button* button = selected ? selected->GetComponent<Button>() : nullptr;
+    return button != nullptr && button->Click();
+}
+
+bool EventSystem::Cancel() {
+    Button* button = NavigationTargets::Find(*this, nullptr).cancelButton();
+    return button != nullptr && button->Click();
+}
+
+void EventSystem::ProcessMouseHover() {
+    const Vector2 at = MousePosition();
+    if (Input::focusLost()) {
+        mouseSeen_ = false;
+    } else if (at != mouseAt_ || std::any_of(std::begin(kMouseButtons), std::end(kMouseButtons),
+                                             Input::GetMouseButtonDown)) {
+        mouseSeen_ = true;
+    }
+    mouseAt_ = at;
+    PointerEventData data;
+    data.position = at;
+    Hover(mouseEntered_, mouseSeen_ ? HitObject(at) : nullptr, data);
+}
+
+void EventSystem::Hover(std::vector<Ref<GameObject>>& entered, GameObject* target,
+                        const PointerEventData& data) {
+    std::vector<Ref<GameObject>> now;
+    for (Transform* at = target ? &target->transform() : nullptr; at; at = at->parent()) {
+        now.emplace_back(&at->gameObject());
+    }
+    const std::vector<Ref<GameObject>> before = std::exchange(entered, now);
+    for (const Ref<GameObject>& left : before) {
+        if (left && std::find(now.begin(), now.end(), left) == now.end()) {
+            Send<IPointerExitHandler>(*left.get(), data, &IPointerExitHandler::OnPointerExit);
+        }
+    }
+    for (const Ref<GameObject>& reached : now) {
+        if (reached && std::find(before.begin(), before.end(), reached) == before.end()) {
+            Send<IPointerEnterHandler>(*reached.get(), data, &IPointerEnterHandler::OnPointerEnter);
+        }
+    }
 }
 
 void EventSystem::ProcessMouse(MouseButton button) {
@@ -123,6 +249,7 @@ void EventSystem::ProcessTouches() {
             case TouchPhase::Stationary:
                 if (found != pointers_.end()) {
                     Move(found->second, touch.position);
+                    Hover(found->second.entered, HitObject(touch.position), Current(found->second));
                 }
                 break;
             case TouchPhase::Ended:
@@ -176,6 +303,9 @@ void EventSystem::Press(int id, MouseButton button, Vector2 position) {
         pointer.pressHit = hit->object;
     }
     MoveTo(pointer, position);
+    if (id >= 0) {
+        Hover(pointer.entered, pointer.pressHit.get(), Current(pointer));
+    }
     GameObject* press = Deliver<IPointerDownHandler>(pointer.pressHit.get(), Current(pointer),
                                                      &IPointerDownHandler::OnPointerDown);
     if (press == nullptr) {
@@ -228,6 +358,7 @@ void EventSystem::Release(int id, Vector2 position, bool mayClick) {
         Deliver<IEndDragHandler>(pointer.pressHit.get(), Current(pointer),
                                  &IEndDragHandler::OnEndDrag);
     }
+    Hover(pointer.entered, nullptr, Current(pointer));
 }
 
 }  // namespace engine

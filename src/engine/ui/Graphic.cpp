@@ -14,6 +14,11 @@ RectTransform& Graphic::rectTransform() const {
     return *rect;
 }
 
+Color Graphic::drawnColor() const {
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+            color.a * stateTint.a};
+}
+
 void Graphic::Draw(IRenderDevice& /*device*/, const Canvas& /*rootCanvas*/) {}
 
 std::unique_ptr<Material> Graphic::MakeDefaultMaterial() {

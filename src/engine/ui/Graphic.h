@@ -20,6 +20,12 @@ public:
     bool raycastTarget = true;
     // The tint of what the graphic draws.
     Color color{1, 1, 1, 1};
+    // What `color` is multiplied by, component by component, as it is drawn: the tint of a
+    // button's state (Button). White leaves the colour as it is.
+    Color stateTint{1, 1, 1, 1};
+
+    // `color` times `stateTint`: the colour the graphic is drawn in.
+    Color drawnColor() const;
 
     // The object's rectangle; the object must have been made with a RectTransform.
     RectTransform& rectTransform() const;

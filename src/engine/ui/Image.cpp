@@ -23,7 +23,7 @@ void Image::SetMaterial(std::shared_ptr<Material> material) {
 void Image::Draw(IRenderDevice& device, const Canvas& /*rootCanvas*/) {
     const RectTransform& rect = rectTransform();
     const bool textured = sprite && sprite->texture;
-    quad_.Set(rect.rect(), textured ? SpriteUvs(*sprite) : Rect{0, 0, 1, 1}, color);
+    quad_.Set(rect.rect(), textured ? SpriteUvs(*sprite) : Rect{0, 0, 1, 1}, drawnColor());
     Material* drawn = material_.get();
     if (!drawn) {
         if (!defaultMaterial_) {

@@ -5,9 +5,25 @@
 namespace engine {
 
 // The pointer events a component can receive. A component implements the ones it handles;
-// the event system delivers each event to the hit object or, when that object has no enabled
-// component for the event, to its nearest ancestor that has one, and there to every such
-// component in order.
+// the event system delivers each event (but enter and exit) to the hit object or, when that
+// object has no enabled component for the event, to its nearest ancestor that has one, and
+// there to every such component in order.
+
+// Sent to the object a pointer comes over and to each of its ancestors that the pointer was
+// not over yet, the object first: the mouse wherever it moves, a finger from its press to its
+// release. The exit goes to each of them once the pointer is over neither it nor one of its
+// children any more, and when the finger lifts or the window loses its focus.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& eventData) = 0;
+};
 
 class IPointerDownHandler {
 public:

@@ -7,6 +7,7 @@ void BoardChanges::Commit(const SpotStateGrid& grid) {
     if (inPlay.get() == &grid && !pending.Empty()) {
         counts.NoteWritten(grid, pending);
         redraw.Add(inPlay, pending);
+        scheduled.Add(inPlay, pending);
     }
     pending.Clear();
 }
@@ -38,8 +39,13 @@ const std::vector<std::int32_t>& BoardChanges::TakeCellsToRedraw() {
     return redraw.Take(Vars::SpotStates(), Vars::GameCurrentTime());
 }
 
+ScheduledColours::Taken BoardChanges::TakeScheduledColours() {
+    return scheduled.Take(Vars::SpotStates());
+}
+
 void BoardChanges::Reset() {
     pending.Clear();
     counts.Reset();
     redraw.Reset();
+    scheduled.Reset();
 }

@@ -7,13 +7,14 @@
 #include "CellChanges.h"
 #include "NeighbourCounts.h"
 #include "RedrawCells.h"
+#include "ScheduledColours.h"
 #include "engine/math/Color.h"
 #include "game/model/BoardState.h"
 #include "game/model/SpotStateGrid.h"
 
 // Where the changes the rules make to the grid in play go: the rules note them in Pending(),
-// and Commit hands them to the neighbour counts (which update from them) and to the set of
-// cells to redraw. Main thread only.
+// and Commit hands them to the neighbour counts (which update from them), to the set of
+// cells to redraw and to the colours scheduled for the reveal effects. Main thread only.
 class BoardChanges {
 public:
     BoardChanges() = delete;
@@ -33,6 +34,8 @@ public:
     // The cells of the grid in play to redraw this frame (RedrawCells::Take at the current
     // game time).
     static const std::vector<std::int32_t>& TakeCellsToRedraw();
+    // What the rules scheduled in the grid in play since the last call (ScheduledColours::Take).
+    static ScheduledColours::Taken TakeScheduledColours();
 
     static NeighbourCounts& Counts() { return counts; }
 
@@ -44,4 +47,5 @@ private:
     static inline CellChanges pending;
     static inline NeighbourCounts counts;
     static inline RedrawCells redraw;
+    static inline ScheduledColours scheduled;
 };

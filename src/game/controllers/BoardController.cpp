@@ -155,6 +155,10 @@ const std::vector<std::int32_t>& BoardController::TakeCellsToRedraw() {
     return BoardChanges::TakeCellsToRedraw();
 }
 
+ScheduledColours::Taken BoardController::TakeScheduledColours() {
+    return BoardChanges::TakeScheduledColours();
+}
+
 // ---- saved progress and start highlights -------------------------------------------------
 
 void BoardController::CorrectSpotClicked(const SpotData& spot) {

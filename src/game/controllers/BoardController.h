@@ -9,6 +9,7 @@
 #include "LevelProgress.h"
 #include "Reveal.h"
 #include "RevealScheduler.h"
+#include "ScheduledColours.h"
 #include "engine/core/Task.h"
 #include "engine/math/Color.h"
 #include "game/model/BoardState.h"
@@ -81,6 +82,9 @@ public:
     // board, once a frame after the updates (from LateUpdate on, the frame's guesses
     // included); a new grid has no cells until the rules write it and is drawn whole.
     static const std::vector<std::int32_t>& TakeCellsToRedraw();
+    // The colours the rules scheduled in the grid in play since the last call, for the one
+    // reader that follows it from them (the reveal effects); a new grid is walked whole.
+    static ScheduledColours::Taken TakeScheduledColours();
 
     // ---- saved progress and start highlights ----------------------------------------------
     static void CorrectSpotClicked(const SpotData& spot);

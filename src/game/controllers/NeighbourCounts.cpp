@@ -1,6 +1,7 @@
 #include "NeighbourCounts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/model/ColorEquality.h"
 
@@ -16,8 +17,14 @@ bool IsHidden(const SpotStateGrid& grid, std::size_t cell) {
     return grid.Revealed()[cell] && !grid.Shown()[cell];
 }
 
+// None without a hidden neighbour of the colour, otherwise All when every hidden neighbour
+// has it and Some when not; as arithmetic on the enumeration's values, which the whole-board
+// loop vectorises.
+static_assert(static_cast<int>(HintType::None) == 0 && static_cast<int>(HintType::Some) == 1 &&
+              static_cast<int>(HintType::All) == 2);
 HintType HintOf(std::int32_t colored, std::int32_t other) {
-    return colored == 0 ? HintType::None : (other == 0 ? HintType::All : HintType::Some);
+    const std::int32_t some = colored != 0;
+    return static_cast<HintType>(some + (some & static_cast<std::int32_t>(other == 0)));
 }
 
 }  // namespace
@@ -77,11 +84,19 @@ void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& stat
     // The weight of a hidden cell of each colour class.
     const std::vector<engine::Color>& classColors = board.ClassColors();
     classWeights_.resize(classColors.size());
+    // Mostly one class has the colour, or none: a comparison with it then takes the place of
+    // a table lookup, which the vectoriser cannot turn into wide operations.
+    std::size_t matchingClasses = 0;
+    std::uint32_t matchingClass = std::numeric_limits<std::uint32_t>::max();  // no class
     for (std::size_t k = 0; k < classColors.size(); ++k) {
-        classWeights_[k] = ColorEquality::AreEqual(classColors[k], color)
-                               ? kHiddenWeight + kColoredWeight
-                               : kHiddenWeight;
+        const bool matches = ColorEquality::AreEqual(classColors[k], color);
+        classWeights_[k] = matches ? kHiddenWeight + kColoredWeight : kHiddenWeight;
+        if (matches) {
+            ++matchingClasses;
+            matchingClass = static_cast<std::uint32_t>(k);
+        }
     }
+    const bool oneClassMatches = matchingClasses <= 1;
     const std::uint32_t* classes = board.ColorClasses().data();
     const std::uint8_t* weights = classWeights_.data();
     const bool hasStates = states.Width() == width && states.Height() == height;
@@ -100,24 +115,40 @@ void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& stat
         return rowSums_.data() + (static_cast<std::size_t>(row) % 3) * w;
     };
     const auto load = [&](std::int32_t row) {
-        std::uint8_t* __restrict v = values(row) + 1;
+        // The row with its padding: cell c is at padded[c + 1], so every index is in range.
+        std::uint8_t* __restrict padded = values(row);
         std::uint8_t* __restrict s = sums(row);
         std::uint8_t* __restrict isHidden = isHidden_.data() + static_cast<std::size_t>(row) * w;
         const std::uint32_t* rowClasses = classes + static_cast<std::size_t>(row) * w;
         if (hasStates) {
-            const bool* __restrict revealed = states.Revealed() + static_cast<std::size_t>(row) * w;
-            const bool* __restrict shown = states.Shown() + static_cast<std::size_t>(row) * w;
-            for (std::size_t c = 0; c < w; ++c) {
-                const auto hidden = static_cast<std::uint8_t>(revealed[c] & !shown[c]);
-                isHidden[c] = hidden;
-                v[c] = static_cast<std::uint8_t>(weights[rowClasses[c]] & -hidden);
+            // The flags as their bytes, 0 or 1: byte arithmetic vectorises, bool negation not.
+            const auto* __restrict revealed =
+                reinterpret_cast<const std::uint8_t*>(states.Revealed()) +
+                static_cast<std::size_t>(row) * w;
+            const auto* __restrict shown = reinterpret_cast<const std::uint8_t*>(states.Shown()) +
+                                           static_cast<std::size_t>(row) * w;
+            if (oneClassMatches) {
+                for (std::size_t c = 0; c < w; ++c) {
+                    const auto hidden = static_cast<std::uint8_t>(revealed[c] & (shown[c] ^ 1));
+                    const auto colored =
+                        static_cast<std::uint8_t>(hidden & (rowClasses[c] == matchingClass));
+                    isHidden[c] = hidden;
+                    padded[c + 1] = static_cast<std::uint8_t>(hidden * kHiddenWeight +
+                                                              colored * kColoredWeight);
+                }
+            } else {
+                for (std::size_t c = 0; c < w; ++c) {
+                    const auto hidden = static_cast<std::uint8_t>(revealed[c] & (shown[c] ^ 1));
+                    isHidden[c] = hidden;
+                    padded[c + 1] = static_cast<std::uint8_t>(weights[rowClasses[c]] & -hidden);
+                }
             }
         } else {
             std::fill(isHidden, isHidden + w, std::uint8_t{0});
-            std::fill(v, v + w, std::uint8_t{0});
+            std::fill(padded + 1, padded + 1 + w, std::uint8_t{0});
         }
         for (std::size_t c = 0; c < w; ++c) {
-            s[c] = static_cast<std::uint8_t>(v[c - 1] + v[c] + v[c + 1]);
+            s[c] = static_cast<std::uint8_t>(padded[c] + padded[c + 1] + padded[c + 2]);
         }
     };
     bool changed = false;
@@ -144,14 +175,14 @@ void NeighbourCounts::Compute(const BoardState& board, const SpotStateGrid& stat
             HintType* __restrict hints = write->Hints() + first;
             SpotNeighborCount* __restrict currents = write->CurrentColorNeighbors() + first;
             SpotNeighborCount* __restrict others = write->OtherColoredNeighbors() + first;
-            std::uint32_t differs = 0;
+            // The old figures are compared by their bits, or-ed together over the row.
+            std::int32_t differs = 0;
             for (std::size_t c = 0; c < w; ++c) {
                 const auto current = static_cast<SpotNeighborCount>(colored[c]);
                 const auto other = static_cast<SpotNeighborCount>(hidden[c] - colored[c]);
                 const HintType hint = HintOf(current, other);
-                differs |= static_cast<std::uint32_t>(currents[c] != current) |
-                           static_cast<std::uint32_t>(others[c] != other) |
-                           static_cast<std::uint32_t>(hints[c] != hint);
+                differs |= (currents[c] ^ current) | (others[c] ^ other) |
+                           (static_cast<std::int32_t>(hints[c]) ^ static_cast<std::int32_t>(hint));
                 currents[c] = current;
                 others[c] = other;
                 hints[c] = hint;

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/controllers/BoardController.h"
 #include "game/model/BoardState.h"
 #include "game/model/SpotStateGrid.h"
 #include "game/model/Vars.h"
@@ -58,7 +59,8 @@ void GameBoardVB::OnSpotStateChanged() {
         return;
     }
     const bool pendingBefore = pendingReveals_;
-    const RevealEffectMarks::Walk walk = effectsShown_.Mark(*states, now, effectRequests_);
+    const RevealEffectMarks::Walk walk =
+        effectsShown_.Mark(*states, BoardController::TakeScheduledColours(), now, effectRequests_);
     pendingReveals_ = walk.pendingReveals;
 
     // Only the requests that get an effect are shuffled into place: each draw of the shuffle

@@ -24,7 +24,8 @@
 // Plays a reveal effect at each spot whose colour has just come into view, from a pool of
 // reusable effect objects, and the two board-wide feedbacks of a reveal: one repeating while
 // waves keep appearing, and a final one when a long reveal shows its last spots. It reads the
-// board, the spot states and the board's dimensions from the store every frame; nothing
+// board, the spot states and the board's dimensions from the store every frame, and the
+// colours the rules scheduled since the last frame (a new grid is walked whole); nothing
 // calls it. A flood asks for thousands of effects in a frame, so each frame's requests are
 // shuffled and capped (2000 a second, at least 40 a frame), and the pool grows by at most
 // 10 objects a frame, up to 1000.

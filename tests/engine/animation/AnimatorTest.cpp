@@ -106,6 +106,79 @@ TEST_F(AnimatorTest, AClipsEndLeadsToTheNextStateWhoseLoopWrapsAndNeverEnds) {
     EXPECT_EQ(ended, std::vector<std::string>{"pop"});
 }
 
+// A mascot's moves: it bobs until told to leave, then shrinks away.
+class AnimatorControllers : public AnimatorTest {
+protected:
+    void SetUp() override {
+        AnimatorTest::SetUp();
+        auto mascot = std::make_shared<AnimatorController>("theme_animals");
+        mascot->AddState("idle", Bob());
+        mascot->AddState("leave", Shrink());
+        mascot->AddTransition("idle", "exit", "leave");
+        AnimatorController::Register(mascot);
+    }
+    void TearDown() override {
+        AnimatorController::ClearRegistered();
+        AnimatorTest::TearDown();
+    }
+};
+
+TEST_F(AnimatorControllers, ATakenControllerReplacesTheStatesAndStartsAtItsDefault) {
+    Animator* animator = MakeAnimator();
+    animator->AddState("pop", Pop());
+    Frame(kFrame);
+    animator->SetTrigger("exit");  // set before the swap: forgotten with the old states
+    animator->SetController("theme_animals");
+    EXPECT_EQ(animator->controllerName(), "theme_animals");
+    EXPECT_EQ(animator->currentState(), "idle") << "entered at once while enabled";
+    Frame(kFrame);
+    EXPECT_EQ(animator->currentState(), "idle");
+    EXPECT_FLOAT_EQ(PositionYOf(animator), 0.25f);
+    animator->SetTrigger("exit");
+    Frame(kFrame);
+    EXPECT_EQ(animator->currentState(), "leave");
+
+    // Each animator plays its own copy: states added to one are not the other's.
+    Animator* other = MakeAnimator(GameObject::Create("other mascot", false));
+    other->SetController("theme_animals");
+    other->AddState("wave", Pop());
+    other->gameObject().SetActive(true);
+    EXPECT_EQ(other->currentState(), "idle") << "entered when enabled";
+    Animator* third = MakeAnimator();
+    third->SetController("theme_animals");
+    logger->errors.clear();
+    third->Play("wave");
+    EXPECT_EQ(logger->errors.size(), 1u);
+    EXPECT_EQ(third->currentState(), "idle");
+}
+
+TEST_F(AnimatorControllers, AnUnknownNameIsLoggedAndTheAnimatorPlaysOn) {
+    Animator* animator = MakeAnimator();
+    animator->AddState("pop", Pop());
+    Frame(kFrame);
+    animator->SetController("theme_food");
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_NE(logger->errors[0].find("theme_food"), std::string::npos) << logger->errors[0];
+    EXPECT_EQ(animator->controllerName(), "");
+    Frame(kFrame);
+    EXPECT_EQ(animator->currentState(), "pop");
+    EXPECT_FLOAT_EQ(ScaleOf(animator).x, 1.2f) << "the play went on";
+}
+
+TEST_F(AnimatorControllers, ASwapAtAClipsEndDoesNotFollowTheOldEndTransition) {
+    AnimatorController::Register(std::make_shared<AnimatorController>("empty"));
+    Animator* animator = MakeAnimator();
+    animator->AddState("pop", Pop());
+    animator->AddState("bob", Bob());
+    animator->AddEndTransition("pop", "bob");
+    animator->clipEnded.Add([animator](const std::string&) { animator->SetController("empty"); });
+    for (int frame = 0; frame < 5; ++frame) {
+        Frame(kFrame);
+    }
+    EXPECT_EQ(animator->currentState(), "") << "the empty controller has no state to enter";
+    EXPECT_TRUE(logger->errors.empty());
+}
+
 TEST_F(AnimatorTest, AClipWithoutALengthEndsAtTheFirstUpdateAndLoopedHoldsItsStart) {
     for (const float length : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(length);

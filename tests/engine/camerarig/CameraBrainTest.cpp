@@ -139,6 +139,30 @@ TEST_F(CameraBrains, ANonLiveCameraThatFollowedIsInPlaceWhenItGoesLive) {
     EXPECT_NEAR(glm::distance(Shown(*brain), Vector3{-60, 10, -200}), 0.0f, 1e-3f);
 }
 
+// The brain moves the virtual cameras before it places the main camera; their own
+// LateUpdate then adds no second step, whichever of the two runs first.
+TEST_F(CameraBrains, ADampedCameraClosesItsGapByOneStepAFrame) {
+    for (const bool brainFirst : {true, false}) {
+        SCOPED_TRACE(brainFirst ? "brain made first" : "camera made first");
+        CameraBrain* brain = brainFirst ? MakeBrain(0.0f) : nullptr;
+        const Testing::View view = MakeView("follow", {0, 0, 0}, 10, {1, 1, 1});
+        if (!brainFirst) {
+            brain = MakeBrain(0.0f);
+        }
+        Frame(0);
+        view.target->SetPosition({100, 0, 0});
+        // Half the damping time leaves 10% of the gap: 0.01 ^ 0.5.
+        Frame(0.5);
+        EXPECT_NEAR(view.camera->position().x, 90.0f, 1e-3f);
+        EXPECT_NEAR(Shown(*brain).x, 90.0f, 1e-3f);
+        Frame(0.5);
+        EXPECT_NEAR(view.camera->position().x, 99.0f, 1e-3f);
+        DestroyImmediate(&brain->gameObject());
+        DestroyImmediate(&view.camera->gameObject());
+        DestroyImmediate(&view.target->gameObject());
+    }
+}
+
 TEST_F(CameraBrains, WithNoCameraEnabledTheMainCameraStaysAndTheNextOneBlendsIn) {
     CameraBrain* brain = MakeBrain(1.0f);
     SetUpViews();

@@ -182,6 +182,25 @@ TEST_F(Lifecycle, LookupsFindComponentsByTypeInChildrenAndParents) {
     EXPECT_EQ(leaf->transform().GetSiblingIndex(), 0);
 }
 
+TEST_F(Lifecycle, ATagFindsTheFirstActiveObjectCarryingIt) {
+    GameObject* hidden = GameObject::Create("hidden title", false);
+    hidden->SetTag("MenuTitle");
+    GameObject* parent = GameObject::Create("closed panel", false);
+    GameObject* inClosed = GameObject::Create("title in a closed panel");
+    inClosed->SetTag("MenuTitle");
+    inClosed->transform().SetParent(&parent->transform());
+    GameObject* shown = GameObject::Create("shown title");
+    shown->SetTag("MenuTitle");
+    GameObject::Create("later title")->SetTag("MenuTitle");
+
+    EXPECT_EQ(World::Instance().FindWithTag("MenuTitle"), shown)
+        << "objects inactive in their hierarchy are passed over";
+    EXPECT_EQ(World::Instance().FindWithTag("menutitle"), nullptr) << "tags are exact";
+    DestroyImmediate(shown);
+    EXPECT_EQ(World::Instance().FindWithTag("MenuTitle")->name(), "later title");
+    EXPECT_EQ(World::Instance().FindWithTag("Player"), nullptr);
+}
+
 class Counter : public Behaviour {
 public:
     void ReceiveMessage(std::string_view message) override {

@@ -50,7 +50,8 @@ TEST_F(PrefabTest, ARootWithASizeGetsTheTemplatesSize) {
     EXPECT_EQ(copy->name(), "panel");
 
     const Prefab plain("plain", nullptr);
-    EXPECT_EQ(typeid(Instantiate(plain)->transform()), typeid(Transform));
+    const Transform& made = Instantiate(plain)->transform();
+    EXPECT_EQ(typeid(made), typeid(Transform));
 }
 
 TEST_F(PrefabTest, AnEmptyTemplateMakesNothing) {

@@ -2,16 +2,19 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FlashStep.h"
 #include "engine/feedback/HapticStep.h"
 #include "engine/feedback/ScaleStep.h"
+#include "engine/feedback/SceneLoadStep.h"
 #include "engine/feedback/SoundStep.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/TestHaptics.h"
@@ -111,6 +114,47 @@ TEST_F(FeedbackSteps, AScalePunchEndsWithItsPlayWhateverTheRoundingOfItsTimes) {
     Frame(static_cast<double>(punch.delay + punch.Duration()));
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_FLOAT_EQ(ScaleX(), 2) << "the scale found at the start is back";
+}
+
+TEST_F(FeedbackSteps, AScalePunchGivenANewTargetMidPlayLeavesBothAtTheirOwnScale) {
+    GameObject* next = GameObject::Create("next spot");
+    next->transform().SetLocalScale({3, 3, 3});
+    auto& punch =
+        player->AddStep<ScaleStep>(&target->transform(), 1.0f, AnimationCurve::Linear(0, 1, 1, 2));
+    player->Play();
+    Frame(kFrame);
+    ASSERT_FLOAT_EQ(ScaleX(), 2.5f);
+    punch.SetTarget(&next->transform());
+    EXPECT_FLOAT_EQ(ScaleX(), 2) << "the old target has its scale back at once";
+    Frame(kFrame);
+    EXPECT_FLOAT_EQ(ScaleX(), 2);
+    EXPECT_FLOAT_EQ(next->transform().localScale().x, 3) << "untouched until the next play";
+
+    player->Play();
+    Frame(kFrame);
+    EXPECT_FLOAT_EQ(next->transform().localScale().x, 3.75f);
+    EXPECT_FLOAT_EQ(ScaleX(), 2);
+    Frame(kFrame * 4);
+    EXPECT_FLOAT_EQ(next->transform().localScale().x, 3);
+}
+
+TEST_F(FeedbackSteps, ASceneLoadStepAsksForItsSceneWhenItBegins) {
+    std::vector<std::string> built;
+    SceneManager::SetBuildList({{"menu", [&built] { built.push_back("menu"); }},
+                                {"board", [&built] { built.push_back("board"); }}});
+    SceneManager::LoadScene(0);
+    Frame(kFrame);
+    built.clear();
+    auto* transition = GameObject::Create("transition")->AddComponent<FeedbackPlayer>();
+    transition->AddStep<SceneLoadStep>(1).delay = 0.5f;
+    transition->Play();
+    Frame(kFrame);
+    EXPECT_TRUE(built.empty()) << "not before its delay";
+    Frame(kFrame);  // 0.5 s: the step begins and asks
+    EXPECT_TRUE(built.empty()) << "the load waits for the next frame";
+    Frame(kFrame);
+    EXPECT_EQ(built, std::vector<std::string>{"board"});
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "board");
 }
 
 TEST_F(FeedbackSteps, AFlashJumpsToItsColourAndFadesBack) {

@@ -123,6 +123,7 @@ TEST_F(ParticleSystemTest, StopEndsPlayingAndEmittingButClearRemovesTheParticles
     Frame(kFrame);
     Frame(kFrame);
     EXPECT_EQ(system->particleCount(), 4) << "no new burst after Stop; the first lives on";
+    EXPECT_FALSE(system->IsPlaying()) << "the particles still in flight do not play it again";
     system->Clear();
     EXPECT_EQ(system->particleCount(), 0);
 }

@@ -67,6 +67,20 @@ TEST_F(AudioClipTest, RefusesPathsThatCouldLeaveTheRoot) {
     }
 }
 
+// A file too large for the sound device is refused before it is read: sparse files of that
+// size take no room on the disk.
+TEST_F(AudioClipTest, RefusesAFileLargerThanASoundMayBe) {
+    for (const std::uintmax_t size : {AudioClip::kMaxFileBytes + 1, std::uintmax_t{5} << 30}) {
+        WriteFile("huge.wav", ToneWav());
+        std::filesystem::resize_file(root / "huge.wav", size);
+        const LoadResult<AudioClip> clip = AudioClip::Load(root, "huge");
+        ASSERT_FALSE(clip) << size;
+        EXPECT_EQ(clip.Error(), "audio resource \"huge\" (" + (root / "huge.wav").string() +
+                                    ") is too large: " + std::to_string(size) +
+                                    " bytes, more than the 2147483647 a sound may have");
+    }
+}
+
 TEST_F(AudioClipTest, AFolderNamedLikeTheSoundIsNotTheSound) {
     std::filesystem::create_directories(root / "music.ogg");
     WriteFile("music.wav", ToneWav());

@@ -172,6 +172,58 @@ TEST_F(AudioSourceTest, EffectsPlayTogetherEachOnItsOwnChannel) {
     EXPECT_EQ(Mix_Playing(-1), 39);
 }
 
+// The mixer's chunk of the only sound under way: its samples as the device plays them.
+const Mix_Chunk* PlayingChunk() {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) {
+            return Mix_GetChunk(channel);
+        }
+    }
+    return nullptr;
+}
+
+// Rises through zero of the device's first channel (16-bit samples, interleaved).
+int Rises(const Mix_Chunk& chunk, int channels) {
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk.abuf);
+    const std::size_t count = chunk.alen / sizeof(Sint16);
+    int rises = 0;
+    for (std::size_t i = static_cast<std::size_t>(channels); i < count;
+         i += static_cast<std::size_t>(channels)) {
+        rises += samples[i - static_cast<std::size_t>(channels)] < 0 && samples[i] >= 0 ? 1 : 0;
+    }
+    return rises;
+}
+
+// The tone at pitch 2 is resampled: as many periods of twice the frequency in half the time.
+TEST_F(AudioSourceTest, AnEffectAtPitch2PlaysHalfAsLongAnOctaveHigher) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    struct Heard {
+        Uint32 bytes;
+        int rises;
+    };
+    std::vector<Heard> heard;
+    for (const float pitch : {1.0f, 2.0f, 0.5f}) {
+        AudioSource* source = MakeSource();
+        source->pitch = pitch;
+        source->loop = true;
+        source->Play();
+        const Mix_Chunk* chunk = PlayingChunk();
+        ASSERT_NE(chunk, nullptr) << pitch;
+        heard.push_back({chunk->alen, Rises(*chunk, channels)});
+        source->Stop();
+    }
+    const auto frameBytes = static_cast<double>(channels * 2);
+    EXPECT_NEAR(heard[1].bytes, heard[0].bytes / 2.0, 4 * frameBytes);
+    EXPECT_NEAR(heard[2].bytes, heard[0].bytes * 2.0, 4 * frameBytes);
+    for (const Heard& resampled : {heard[1], heard[2]}) {
+        EXPECT_NEAR(resampled.rises, heard[0].rises, 1) << "the same periods, faster or slower";
+    }
+}
+
 TEST_F(AudioSourceTest, AStreamedSourceTakesTheMusicTrackFromAnother) {
     AudioSource* first = MakeSource(true);
     AudioSource* second = MakeSource(true);

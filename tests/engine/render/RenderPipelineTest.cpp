@@ -183,20 +183,25 @@ private:
     ProgramHandle program_;
 };
 
-TEST_F(Pipeline, OverlaysDrawAfterEveryCameraInTheOrderTheyWereAdded) {
+TEST_F(Pipeline, PostPassesThenOverlaysDrawAfterEveryCameraInTheOrderTheyWereAdded) {
     TestOverlay hud(NamedMesh("hud"), program_);
     TestOverlay menu(NamedMesh("menu"), program_);
+    TestOverlay vignette(NamedMesh("vignette"), program_);
     RenderPipeline::AddOverlay(hud);
     RenderPipeline::AddOverlay(menu);
+    RenderPipeline::AddPostPass(vignette);  // added last, drawn before the interface
     AddCamera("back", 0);
     AddCamera("front", 1, ~0, CameraClearFlags::Depth);
     AddRenderer("board");
 
     EXPECT_EQ(Frame(), (Lines{"back clear colour depth", "back draws board", "front clear depth",
-                              "front draws board", "screen draws hud", "screen draws menu"}));
+                              "front draws board", "screen draws vignette", "screen draws hud",
+                              "screen draws menu"}));
     RenderPipeline::RemoveOverlay(hud);
     EXPECT_EQ(Frame().back(), "screen draws menu");
     RenderPipeline::RemoveOverlay(menu);
+    EXPECT_EQ(Frame().back(), "screen draws vignette");
+    RenderPipeline::RemovePostPass(vignette);
     EXPECT_EQ(Frame().back(), "front draws board");
 }
 

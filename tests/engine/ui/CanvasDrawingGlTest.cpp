@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "UiTestSupport.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FileResources.h"
 #include "engine/platform/SdlTtfFont.h"
 #include "engine/render/Material.h"
@@ -19,8 +23,14 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextRenderer.h"
 
 namespace engine::Testing {
 namespace {
@@ -85,18 +95,58 @@ bool Inside(int x, int y, int left, int bottom, int width, int height) {
     return x >= left && x < left + width && y >= bottom && y < bottom + height;
 }
 
-// Installs the game's font for one test.
+// Installs the game's fonts for one test.
 class GameFont {
 public:
     GameFont() {
-        std::string error;
-        std::shared_ptr<IFont> font = SdlTtfFont::Open(SdlTtfFont::kDefaultPath, error);
-        EXPECT_NE(font, nullptr) << error;
-        Text::InstallFont(std::move(font));
+        for (const auto& [path, typeface] :
+             {std::pair{SdlTtfFont::kDefaultPath, Text::Typeface::Sans},
+              std::pair{SdlTtfFont::kMonoPath, Text::Typeface::Mono}}) {
+            std::string error;
+            std::shared_ptr<IFont> font = SdlTtfFont::Open(path, error);
+            EXPECT_NE(font, nullptr) << error;
+            Text::InstallFont(std::move(font), typeface);
+        }
     }
     GameFont(const GameFont&) = delete;
     GameFont& operator=(const GameFont&) = delete;
-    ~GameFont() { Text::InstallFont(nullptr); }
+    ~GameFont() {
+        Text::InstallFont(nullptr, Text::Typeface::Sans);
+        Text::InstallFont(nullptr, Text::Typeface::Mono);
+    }
+};
+
+// The rows and columns of `image` that hold a pixel brighter than black.
+struct LitArea {
+    int left = kNone;
+    int right = -1;
+    int bottom = kNone;
+    int top = -1;
+    std::vector<bool> rows;
+    static constexpr int kNone = 1 << 20;
+
+    LitArea(const RgbaImage& image, int width, int height) : rows(height, false) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto pixel = OffscreenGlTest::PixelAt(image, x, y);
+                if (pixel[0] > 0 || pixel[1] > 0 || pixel[2] > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y);
+                    rows[y] = true;
+                }
+            }
+        }
+    }
+    // Runs of lit rows with unlit rows between them.
+    int Bands() const {
+        int bands = 0;
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            bands += rows[y] && (y == 0 || !rows[y - 1]) ? 1 : 0;
+        }
+        return bands;
+    }
 };
 
 TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsActiveImagesOverTheirRectanglesParentsFirst) {
@@ -123,6 +173,29 @@ TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsActiveImagesOverTheirRectanglesPare
     back.transform().children()[1]->gameObject().SetActive(true);
     ExpectPixels(DrawFrame(),
                  [](int x, int y) { return Inside(x, y, 8, 8, 32, 24) ? kGreen : kBlack; });
+}
+
+// A canvas inside another is drawn as part of it, and nothing of its tree while it is
+// switched off.
+TEST_F(CanvasDrawing, ACanvasInsideAnotherDrawsItsTreeOnlyWhileEnabled) {
+    Canvas& canvas = MakeCanvas("overlay");
+    Image& back = AddImage("back", canvas.transform(), 8, 8, 32, 24, {0, 0, 1, 1});
+    RectTransform& inner = MakePanel("inner", back.transform(), 0, 0, 32, 24);
+    Canvas& nested = *inner.gameObject().AddComponent<Canvas>();
+    AddImage("front", inner, 8, 4, 8, 8, {1, 0, 0, 1});
+    const auto drawn = [](bool withFront) {
+        return [withFront](int x, int y) {
+            if (withFront && Inside(x, y, 16, 12, 8, 8)) {
+                return kRed;
+            }
+            return Inside(x, y, 8, 8, 32, 24) ? kBlue : kBlack;
+        };
+    };
+    ExpectPixels(DrawFrame(), drawn(true));
+    nested.SetEnabled(false);
+    ExpectPixels(DrawFrame(), drawn(false));
+    nested.SetEnabled(true);
+    ExpectPixels(DrawFrame(), drawn(true));
 }
 
 TEST_F(CanvasDrawing, ASpriteImageShowsItsPartOfTheTextureTintedAndBlendedByItsColour) {
@@ -297,6 +370,114 @@ TEST_F(CanvasDrawing, ATextDrawsItsGlyphsInItsColourCentredInItsRectangle) {
     EXPECT_EQ(greenLit, lit);
 }
 
+TEST_F(CanvasDrawing, AWrappedTextShowsItsLinesFromItsRectanglesTopLeftCorner) {
+    const GameFont font;
+    Canvas& canvas = MakeCanvas("overlay");
+    Text& text = *MakePanel("back", canvas.transform(), 4, 4, 44, 40)
+                      .gameObject()
+                      .AddComponent<TextRenderer>();
+    text.SetText("Zurück zum Menü");
+    text.fontSize = 11;
+    text.horizontalAlignment = HorizontalAlignment::Left;
+    text.verticalAlignment = VerticalAlignment::Top;
+
+    const RgbaImage image = DrawFrame();
+    EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-wrapped.png"), "");
+    EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+    const LitArea lit(image, kWidth, kHeight);
+    EXPECT_EQ(lit.Bands(), 3) << "one line a word: no two of them fit in 44 pixels";
+    EXPECT_LE(lit.left, 5) << "from the left edge";
+    EXPECT_LT(lit.right, 48) << "within the rectangle's width";
+    EXPECT_GE(lit.top, 40) << "from the top edge";
+    EXPECT_LT(lit.top, 44);
+
+    // The same text on one line does not fit and is drawn whole past both edges.
+    text.wrap = false;
+    text.horizontalAlignment = HorizontalAlignment::Center;
+    text.rectTransform().SetSizeDelta({20, 40});
+    text.rectTransform().SetAnchoredPosition({22, 4});
+    const LitArea line(DrawFrame(), kWidth, kHeight);
+    EXPECT_EQ(line.Bands(), 1);
+    EXPECT_LT(line.left, 16);
+    EXPECT_GT(line.right, 47);
+}
+
+TEST_F(CanvasDrawing, ButtonsShowTheirStatesInTheirTints) {
+    EventSystem events;
+    events.AddRaycaster(std::make_shared<CanvasRaycaster>());
+    Engine::Instance().hooks.dispatchPointerEvents = [&events] { events.Process(); };
+    Canvas& canvas = MakeCanvas("overlay");
+    const Color base{0.35f, 0.5f, 0.65f, 1};
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        Image& image = AddImage("button", canvas.transform(), 2 + 12.0f * static_cast<float>(i), 20,
+                                10, 10, base);
+        buttons.push_back(image.gameObject().AddComponent<Button>());
+    }
+    // Left to right: normal, hovered by the mouse, held by a finger, selected, not interactable.
+    buttons[4]->interactable = false;
+    events.SetSelectedGameObject(&buttons[3]->gameObject());
+    Input::Push(InputEvent::MouseMotion({19, 25}));
+    Input::Push(InputEvent::TouchDown(0, {31, 25}));
+    Frame();
+    const RgbaImage image = DrawFrame();
+    Input::Reset();
+
+    const auto tinted = [&](const Color& tint) {
+        const auto bytes = ToBytes({base.r * tint.r, base.g * tint.g, base.b * tint.b, 1});
+        return Pixel{bytes[0], bytes[1], bytes[2], 255};
+    };
+    const Button& look = *buttons[0];
+    const Pixel expected[] = {tinted(look.normalColor), tinted(look.hoveredColor),
+                              tinted(look.pressedColor), tinted(look.selectedColor),
+                              // Half transparent over black.
+                              tinted({look.disabledColor.r * 0.5f, look.disabledColor.g * 0.5f,
+                                      look.disabledColor.b * 0.5f, 1})};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Pixel pixel = PixelAt(image, 7 + 12 * i, 25);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(pixel[c], expected[i][c], 1) << "channel " << c;
+        }
+    }
+    // The selected button stands out from a normal one, and from a hovered one.
+    const auto distance = [&](int a, int b) {
+        int sum = 0;
+        for (int c = 0; c < 3; ++c) {
+            sum += std::abs(PixelAt(image, 7 + 12 * a, 25)[c] - PixelAt(image, 7 + 12 * b, 25)[c]);
+        }
+        return sum;
+    };
+    EXPECT_GT(distance(3, 0), 100);
+    EXPECT_GT(distance(3, 1), 100);
+    EXPECT_GT(distance(1, 0), 20);
+}
+
+TEST_F(CanvasDrawing, AGridDrawsItsChildrenInItsCellsAfterTheLayoutPhase) {
+    Engine::Instance().hooks.layout = [] { Canvas::LayoutAll(); };
+    Canvas& canvas = MakeCanvas("overlay");
+    RectTransform& area = MakePanel("grid", canvas.transform(), 0, 0, kWidth, kHeight);
+    auto& grid = *area.gameObject().AddComponent<GridLayout>();
+    // Four 12-pixel columns 4 apart fit: 60 wide, 2 in from the left; rows from the top.
+    grid.cellSize = {12, 12};
+    grid.spacing = {4, 4};
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                             {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    for (const Color& colour : colours) {
+        AddImage("cell", area, 0, 0, 5, 5, colour);
+    }
+    Frame();
+    const RgbaImage image = DrawFrame();
+    const Pixel expected[] = {kRed, kGreen, kBlue, kRed, kGreen, kBlue};
+    ExpectPixels(image, [&](int x, int y) {
+        const int column = (x - 2) / 16;
+        const int row = (kHeight - 1 - y) / 16;
+        const bool inCell = x >= 2 && (x - 2) % 16 < 12 && (kHeight - 1 - y) % 16 < 12;
+        const int index = row * 4 + column;
+        return inCell && column < 4 && index < 6 ? expected[index] : kBlack;
+    });
+}
+
 // A small interface as a player sees it: a panel, a row of coloured lights, numbers and a
 // title, on a 320 × 180 screen scaled by 1.5.
 using CanvasScreenshot = EngineTest;
@@ -346,9 +527,27 @@ TEST_F(CanvasScreenshot, ImagesAndTextsOnAScaledCanvas) {
         title.fontSize = 16;
         title.color = {1, 1, 1, 0.9f};
 
+        Text& wrapped = *MakePanel("wrapped", canvas.transform(), 8, 8, 197, 34)
+                             .gameObject()
+                             .AddComponent<TextRenderer>();
+        wrapped.SetText("Zurück zum Hauptmenü, oder weiter zur nächsten Ebene?");
+        wrapped.fontSize = 11;
+        wrapped.color = {0.85f, 0.88f, 0.95f, 1};
+        wrapped.horizontalAlignment = HorizontalAlignment::Left;
+        wrapped.verticalAlignment = VerticalAlignment::Top;
+        Text& sign = *MakePanel("sign", canvas.transform(), 8, 0, 197, 10)
+                          .gameObject()
+                          .AddComponent<TextLabel>();
+        sign.SetText("   HELLO WORLD");
+        sign.typeface = Text::Typeface::Mono;
+        sign.fontSize = 9;
+        sign.color = {0.98f, 0.7f, 0.2f, 1};
+        sign.horizontalAlignment = HorizontalAlignment::Left;
+
         RenderPipeline::Render(*device);
         const RgbaImage image = device->ReadPixels({0, 0, 320, 180});
         EXPECT_EQ(WritePng(image, TestOutputFolder() / "canvas-text.png"), "");
+        EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
         DestroyImmediate(&canvas.gameObject());
     }
     Shader::ClearCache();

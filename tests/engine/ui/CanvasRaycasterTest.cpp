@@ -139,6 +139,13 @@ TEST_F(CanvasHits, OnlyActiveEnabledTargetsTakeThePointer) {
              DestroyImmediate(f.gameObject().GetComponent<Graphic>());
          },
          "back"},
+        {"an enabled canvas inside the canvas",
+         [](RectTransform& h, RectTransform&) { h.gameObject().AddComponent<Canvas>(); }, "front"},
+        {"a disabled canvas inside the canvas",
+         [](RectTransform& h, RectTransform&) {
+             h.gameObject().AddComponent<Canvas>()->SetEnabled(false);
+         },
+         "back"},
         // The holder itself carries no graphic: it lets the point through.
         {"a second graphic still enabled",
          [](RectTransform&, RectTransform& f) {

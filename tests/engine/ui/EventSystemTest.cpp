@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -42,6 +43,20 @@ public:
 private:
     void Log(const char* event, const PointerEventData& data) {
         received.push_back(data);
+        Calls().push_back(gameObject().name() + " " + event + " " + std::to_string(data.pointerId));
+    }
+};
+
+// Logs "<object> enter <pointer id>" and "<object> exit <pointer id>".
+class HoverRecorder final : public Behaviour,
+                            public IPointerEnterHandler,
+                            public IPointerExitHandler {
+public:
+    void OnPointerEnter(const PointerEventData& data) override { Log("enter", data); }
+    void OnPointerExit(const PointerEventData& data) override { Log("exit", data); }
+
+private:
+    void Log(const char* event, const PointerEventData& data) {
         Calls().push_back(gameObject().name() + " " + event + " " + std::to_string(data.pointerId));
     }
 };
@@ -209,6 +224,90 @@ TEST_F(EventSystemTest, ScriptedPointersReachTheirReceiversInOrder) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Play(c.frames), c.expected);
     }
+}
+
+// Input forgets every hold when its state is reset (a scene's start, the engine's reset): the
+// presses it held end as cancels, whatever their pointer id, and the mouse, still over the
+// pressed object afterwards, clicks nothing.
+TEST_F(EventSystemTest, HoldsThatInputForgetsEndAsCancels) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<InputEvent>> held;  // one entry a frame
+        std::vector<InputEvent> afterReset;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"finger 0 dragging",
+         {{E::TouchDown(0, kButton)}, {E::TouchMove(0, kButton + Vector2(0, -20))}},
+         {},
+         {"button up 0", "button endDrag 0"}},
+        {"fingers 0 and 1 pressed",
+         {{E::TouchDown(0, kButton), E::TouchDown(1, kOther)}},
+         {},
+         {"button up 0", "other up 1"}},
+        {"the left button, the mouse back over the button",
+         {{E::MouseButtonDown(kLeft, kButton)}},
+         {E::MouseMotion(kButton)},
+         {"button up -1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(c.held);
+        Input::Reset();
+        EXPECT_EQ(Play({c.afterReset}), c.expected);
+        EXPECT_EQ(Play({{}}), Lines{}) << "nothing is left held";
+    }
+}
+
+TEST_F(EventSystemTest, PointersEnterAndExitTheObjectsTheyAreOverAndTheirParents) {
+    for (GameObject* object :
+         {&buttonRecorder->gameObject(), label, &panelRecorder->gameObject()}) {
+        object->AddComponent<HoverRecorder>();
+    }
+    GameObject* other = World::Instance().Find("other");
+    other->AddComponent<HoverRecorder>();
+    const struct {
+        const char* name;
+        std::vector<InputEvent> events;
+        Lines expected;
+    } steps[] = {
+        {"the mouse onto the button", {E::MouseMotion(kButton)}, {"button enter -1"}},
+        {"still over it", {E::MouseMotion(kButton + Vector2(5, 5))}, {}},
+        {"onto its label: the button stays entered", {E::MouseMotion(kLabel)}, {"label enter -1"}},
+        {"onto another object",
+         {E::MouseMotion(kOther)},
+         {"label exit -1", "button exit -1", "other enter -1"}},
+        {"onto the board behind the interface",
+         {E::MouseMotion(kBoard)},
+         {"other exit -1", "panel enter -1"}},
+        {"the window loses its focus", {E::FocusLost()}, {"panel exit -1"}},
+        {"a finger, entering before its press and exiting after its release",
+         {E::TouchDown(0, kOther), E::TouchUp(0, kOther)},
+         {"other enter 0", "other down 0", "other up 0", "other click 0", "other exit 0"}},
+        {"a finger down on the label",
+         {E::TouchDown(1, kLabel)},
+         {"label enter 1", "button enter 1", "button down 1"}},
+        {"the finger moved off the button",
+         {E::TouchMove(1, kOther)},
+         {"button beginDrag 1", "button drag 1 440,40", "label exit 1", "button exit 1",
+          "other enter 1"}},
+        {"the finger lifted",
+         {E::TouchUp(1, kOther)},
+         {"button up 1", "button endDrag 1", "other exit 1"}},
+        {"the mouse pressed where it is: it hovers again",
+         {E::MouseButtonDown(kLeft, kBoard)},
+         {"panel enter -1", "panel down -1"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(Play({step.events}), step.expected);
+    }
+
+    // An entered object that goes away gets no exit, and the others still do.
+    Play({{E::MouseButtonUp(kLeft, kLabel)}});
+    Play({{E::MouseMotion(kLabel)}});
+    DestroyImmediate(label);
+    EXPECT_EQ(Play({{E::MouseMotion(kOther)}}), (Lines{"button exit -1", "other enter -1"}));
 }
 
 TEST_F(EventSystemTest, TheEventDataNamesThePressAndItsHit) {

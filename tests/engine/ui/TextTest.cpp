@@ -13,12 +13,13 @@
 #include "engine/services/MemoryResources.h"
 #include "engine/ui/IFont.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine::Testing {
 namespace {
 
-// Renders a line half the pixel size wide a character and the pixel size high, in white;
-// refuses texts that start with '!'.
+// Sets every character (byte) half the pixel size wide and a line the pixel size high, in
+// white; refuses to render texts that start with '!' and to measure texts with a 0xff byte.
 class FakeFont final : public IFont {
 public:
     LoadResult<RgbaImage> Render(const std::string& text, int pixelSize) override {
@@ -26,12 +27,26 @@ public:
         if (text.starts_with('!')) {
             return LoadResult<RgbaImage>::Failure("the fake font cannot render \"" + text + "\"");
         }
-        const int width = static_cast<int>(text.size()) * pixelSize / 2;
+        const int width = Width(text, pixelSize);
         RgbaImage image{width, pixelSize, {}};
         image.bytes.assign(static_cast<std::size_t>(width) * pixelSize * 4, 255);
         return LoadResult<RgbaImage>::Success(std::move(image));
     }
+    LoadResult<int> MeasureWidth(const std::string& text, int pixelSize) override {
+        if (text.find('\xff') != std::string::npos) {
+            return LoadResult<int>::Failure("the fake font cannot measure \"" + text + "\"");
+        }
+        return LoadResult<int>::Success(Width(text, pixelSize));
+    }
+    LoadResult<int> LineHeight(int pixelSize) override {
+        return LoadResult<int>::Success(pixelSize);
+    }
     std::vector<std::string> renders;
+
+private:
+    static int Width(const std::string& text, int pixelSize) {
+        return static_cast<int>(text.size()) * pixelSize / 2;
+    }
 };
 
 // Counts what a frame makes or rewrites on the device it stands in front of.
@@ -145,12 +160,31 @@ TEST_F(Texts, GlyphsAreRenderedAgainOnlyWhenTheTextItsSizeOrTheFontChanges) {
              text.rectTransform().SetAnchoredPosition({10, 10});
          },
          {}},
+        {"a text with a space", [&] { text.SetText("3 45"); }, {"3 45 at 30"}},
+        {"wrapping on while it fits", [&] { text.wrap = true; }, {}},
+        {"a rectangle too narrow for it",
+         [&] {
+             text.rectTransform().SetSizeDelta({30, 50});
+         },
+         {"3 at 30", "45 at 30"}},
+        {"a narrower rectangle that breaks it alike",
+         [&] {
+             text.rectTransform().SetSizeDelta({25, 50});
+         },
+         {}},
+        {"another horizontal alignment",
+         [&] { text.horizontalAlignment = HorizontalAlignment::Left; },
+         {"3 at 30", "45 at 30"}},
+        {"another vertical alignment",
+         [&] { text.verticalAlignment = VerticalAlignment::Top; },
+         {}},
+        {"another typeface", [&] { text.typeface = Text::Typeface::Mono; }, {}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         step.change();
         EXPECT_EQ(Frame(), step.renders);
-        EXPECT_EQ(device.target.draws().size(), 1u);
+        EXPECT_EQ(device.target.draws().size(), text.typeface == Text::Typeface::Sans ? 1u : 0u);
     }
 }
 
@@ -173,6 +207,155 @@ TEST_F(Texts, ATextIsCentredOnWholePixelsOfItsRectangleInItsColour) {
     EXPECT_EQ(draw.state.blend, BlendMode::Alpha);
 }
 
+TEST_F(Texts, LinesBreakAtSpacesToTheRectangleAndTheMeasuredSizeFollows) {
+    // At 20 pixels the fake font sets a character 10 pixels wide and a line 20 high.
+    struct Case {
+        const char* name;
+        std::string text;
+        bool wrap;
+        float width;
+        Renders lines;
+        Vector2 preferred;
+    };
+    const Case cases[] = {
+        {"one word", "Play", true, 100, {"Play"}, {40, 20}},
+        {"exactly as wide as the rectangle", "Next level", true, 100, {"Next level"}, {100, 20}},
+        {"a pixel too wide", "Next level", true, 99, {"Next", "level"}, {100, 40}},
+        {"as many words as fit", "Back to the menu", true, 80, {"Back to", "the menu"}, {160, 40}},
+        {"a word wider than the rectangle stays whole",
+         "Zurück zum Hauptmenü",
+         true,
+         50,
+         {"Zurück", "zum", "Hauptmenü"},
+         {220, 60}},
+        {"the spaces at a break belong to neither line", "a   b", true, 20, {"a", "b"}, {50, 40}},
+        {"not wrapping", "Back to the menu", false, 80, {"Back to the menu"}, {160, 20}},
+        {"its own line breaks, an empty line included",
+         "Level\n\n3",
+         false,
+         100,
+         {"Level", "3"},
+         {50, 60}},
+        {"its own line breaks and wrapping", "a b\nc", true, 20, {"a", "b", "c"}, {30, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text& text = AddText("label", c.text, 0, 0, c.width, 50);
+        text.fontSize = 20;
+        text.wrap = c.wrap;
+        EXPECT_EQ(text.preferredSize(), c.preferred);
+        Renders expected;
+        for (const std::string& line : c.lines) {
+            expected.push_back(line + " at 20");
+        }
+        EXPECT_EQ(Frame(), expected);
+        DestroyImmediate(&text.gameObject());
+    }
+
+    // Measured in canvas units on a scaled canvas: 10 units to the em are 20 pixels there.
+    canvas->scaleFactor = 2;
+    Text& scaled = AddText("scaled", "Next level", 0, 0, 50, 50);
+    scaled.fontSize = 10;
+    scaled.wrap = true;
+    EXPECT_EQ(scaled.preferredSize(), (Vector2{50, 10}));
+    scaled.SetText("");
+    EXPECT_EQ(scaled.preferredSize(), (Vector2{0, 0})) << "nothing to draw";
+}
+
+TEST_F(Texts, TheAlignmentsPlaceTheLinesInTheRectangleAndWhatDoesNotFitIsDrawnWhole) {
+    // "abcd" at 20 pixels: 40 × 20 in a 101 × 61 rectangle; halves round away from 0.
+    struct Case {
+        const char* name;
+        std::string text;
+        HorizontalAlignment horizontal;
+        VerticalAlignment vertical;
+        Vector3 low;
+        Vector3 high;
+    };
+    using H = HorizontalAlignment;
+    using V = VerticalAlignment;
+    const Case cases[] = {
+        {"top left", "abcd", H::Left, V::Top, {0, 41, 0}, {40, 61, 0}},
+        {"middle", "abcd", H::Center, V::Middle, {31, 21, 0}, {71, 41, 0}},
+        {"bottom right", "abcd", H::Right, V::Bottom, {61, 0, 0}, {101, 20, 0}},
+        {"wider and higher than the rectangle, centred past both edges",
+         "abcdefghijklmnopqrstu\nv\nw\nx",
+         H::Center,
+         V::Middle,
+         {-55, -10, 0},
+         {155, 70, 0}},
+        {"wider than the rectangle, from its left edge on",
+         "abcdefghijklmnopqrstu",
+         H::Left,
+         V::Bottom,
+         {0, 0, 0},
+         {210, 20, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text& text = AddText("aligned", c.text, 0, 0, 101, 61);
+        text.fontSize = 20;
+        text.horizontalAlignment = c.horizontal;
+        text.verticalAlignment = c.vertical;
+        Frame();
+        ASSERT_EQ(device.target.draws().size(), 1u);
+        const auto* mesh = device.target.mesh(device.target.draws()[0].mesh);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->data.positions[0], c.low);
+        EXPECT_EQ(mesh->data.positions[2], c.high);
+        DestroyImmediate(&text.gameObject());
+    }
+}
+
+TEST_F(Texts, EachLineIsAlignedAcrossTheWidestOne) {
+    // "abcd" over "ab" at 4 pixels: lines 8 and 4 pixels wide, 4 high.
+    const LoadResult<TextLayout> layout = TextLayout::Make(*font, "abcd\nab", 4, std::nullopt);
+    ASSERT_TRUE(layout) << layout.Error();
+    const struct {
+        HorizontalAlignment alignment;
+        int firstCovered;  // of the second line's columns
+    } cases[] = {{HorizontalAlignment::Left, 0},
+                 {HorizontalAlignment::Center, 2},
+                 {HorizontalAlignment::Right, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        const LoadResult<RgbaImage> image = layout.Value().Render(*font, 4, c.alignment);
+        ASSERT_TRUE(image) << image.Error();
+        ASSERT_EQ(image.Value().width, 8);
+        ASSERT_EQ(image.Value().height, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const std::uint8_t alpha = image.Value().bytes[(y * 8 + x) * 4 + 3];
+                const bool covered = y < 4 || (x >= c.firstCovered && x < c.firstCovered + 4);
+                ASSERT_EQ(alpha, covered ? 255 : 0) << "at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(Texts, EachTextDrawsWithTheFontOfItsTypeface) {
+    auto mono = std::make_shared<FakeFont>();
+    Text::InstallFont(mono, Text::Typeface::Mono);
+    Text& sans = AddText("sans", "Score", 0, 0, 100, 50);
+    Text& sign = AddText("sign", "HELLO", 0, 100, 100, 50);
+    sign.typeface = Text::Typeface::Mono;
+    EXPECT_EQ(Frame(), Renders{"Score at 32"});
+    EXPECT_EQ(mono->renders, Renders{"HELLO at 32"});
+
+    // A new font of one typeface lays out again only the texts of that typeface.
+    auto otherMono = std::make_shared<FakeFont>();
+    Text::InstallFont(otherMono, Text::Typeface::Mono);
+    EXPECT_EQ(Frame(), Renders{});
+    EXPECT_EQ(otherMono->renders, Renders{"HELLO at 32"});
+    EXPECT_EQ(device.target.draws().size(), 2u);
+
+    Text::InstallFont(nullptr, Text::Typeface::Mono);
+    Frame();
+    EXPECT_EQ(device.target.draws().size(), 1u) << "a typeface without a font draws nothing";
+    EXPECT_EQ(sans.preferredSize(), (Vector2{80, 32}));
+    EXPECT_EQ(sign.preferredSize(), (Vector2{0, 0}));
+}
+
 TEST_F(Texts, NothingIsDrawnWithoutTextOrFontAndAFailedRenderIsReportedOnce) {
     Text& text = AddText("status", "", 0, 0, 100, 50);
     EXPECT_EQ(Frame(), Renders{}) << "an empty text";
@@ -186,6 +369,14 @@ TEST_F(Texts, NothingIsDrawnWithoutTextOrFontAndAFailedRenderIsReportedOnce) {
     EXPECT_NE(logger->errors[0].find("!bad"), std::string::npos) << logger->errors[0];
     EXPECT_EQ(Frame(), Renders{});
     EXPECT_EQ(logger->errors.size(), 1u);
+
+    text.SetText("bad \xff byte");
+    EXPECT_EQ(Frame(), Renders{}) << "measured, not rendered";
+    ASSERT_EQ(logger->errors.size(), 2u);
+    EXPECT_NE(logger->errors[1].find("cannot measure"), std::string::npos) << logger->errors[1];
+    Frame();
+    EXPECT_EQ(logger->errors.size(), 2u);
+    EXPECT_EQ(text.preferredSize(), (Vector2{0, 0}));
 
     text.SetText("ok");
     Frame();

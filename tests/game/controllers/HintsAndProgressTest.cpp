@@ -5,6 +5,8 @@
 #include "RulesTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/services/MemoryStoredSettings.h"
+#include "game/controllers/BoardChanges.h"
+#include "game/controllers/BoardRules.h"
 #include "game/model/Highlight.h"
 #include "game/model/LevelDataPaths.h"
 
@@ -59,6 +61,21 @@ TEST_F(Hints, SomeAllAndEmptySpotsAmongTheHiddenNeighbours) {
     EXPECT_EQ(At(1, 0), (Figures{1, 1, HintType::Some}));
 }
 
+// The rules note what they write and the figures follow from the notes: writes still
+// pending when the hints are updated are taken in first.
+TEST_F(Hints, AnUpdateTakesInTheWritesStillPending) {
+    Build({"ggg", "grg", "ggg"});
+    const engine::Color red = Rules::Palette().at('r');
+    BoardController::ShowHintsForColor(red);
+    EXPECT_EQ(At(0, 0), (Figures{0, 0, HintType::None}));
+    BoardRules::SetSpotRevealed(*Vars::Board(), *Vars::SpotStates(), Vars::Board()->At(1, 1),
+                                BoardChanges::Pending());
+    BoardController::UpdateHintsForColor(red);
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{0, 0}, {0, 2}, {2, 1}, {1, 0}}) {
+        EXPECT_EQ(At(r, c), (Figures{1, 0, HintType::All})) << r << "," << c;
+    }
+}
+
 TEST_F(Hints, BoardsOneSpotWideOrHighCountNothing) {
     for (const auto& rows :
          std::vector<std::vector<std::string>>{{"rrrrr"}, {"r", "r", "r", "r", "r"}}) {
@@ -89,6 +106,8 @@ TEST_F(Progress, GuessesAreSavedAsTextAndReadBack) {
                                            {"", {}, false},
                                            {" 3 ,+4", {3, 4}, false},
                                            {"3,,4", {}, true},
+                                           {"1,2,", {}, true},
+                                           {",1,2", {}, true},
                                            {"3,x", {}, true},
                                            {"1,99999999999", {}, true}}) {
         bool damaged = false;
@@ -290,6 +309,42 @@ TEST_F(Hints, ACornerCountsItsThreeNeighboursAnEdgeFiveAndTheInsideEight) {
     EXPECT_EQ(At(0, 0), (Figures{2, 1, HintType::Some}));
     BoardController::ShowHintsForColor(Rules::Palette().at('b'));
     EXPECT_EQ(At(0, 0), (Figures{0, 3, HintType::None}));
+}
+
+TEST_F(Hints, AHiddenFirstColumnIsCountedBesideItAndNotAcrossTheEdge) {
+    // Only the first column is hidden, red at the top, green below; the sums of its cells
+    // read the padding left of the board.
+    Build({"rgbg", "gbgb", "gggb", "rbbg"});
+    for (int r = 0; r < 4; ++r) {
+        Hide(r, 0);
+    }
+    struct Case {
+        int row;
+        int col;
+        Figures red;
+    };
+    const std::vector<Case> cases{
+        // The column itself: its neighbours above and below.
+        {0, 0, {0, 1, HintType::None}},
+        {1, 0, {1, 1, HintType::Some}},
+        {2, 0, {1, 1, HintType::Some}},
+        {3, 0, {0, 1, HintType::None}},
+        // The second column: three at most.
+        {0, 1, {1, 1, HintType::Some}},
+        {1, 1, {1, 2, HintType::Some}},
+        {2, 1, {1, 2, HintType::Some}},
+        {3, 1, {1, 1, HintType::Some}},
+        // The last column lies beside the next row's first cell in memory, not on the board.
+        {0, 3, {0, 0, HintType::None}},
+        {1, 3, {0, 0, HintType::None}},
+        {2, 3, {0, 0, HintType::None}},
+        {3, 3, {0, 0, HintType::None}},
+        {1, 2, {0, 0, HintType::None}},
+    };
+    BoardController::ShowHintsForColor(Rules::Palette().at('r'));
+    for (const Case& c : cases) {
+        EXPECT_EQ(At(c.row, c.col), c.red) << c.row << "," << c.col;
+    }
 }
 
 TEST_F(Hints, ALoneHiddenCentreIsCountedByAllEightAroundIt) {

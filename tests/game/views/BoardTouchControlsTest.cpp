@@ -98,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                     MouseDragCase{"Middle", {MouseButton::Middle}, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Both buttons drag at once; only the left one pans. The right one, pressed after the left
+// began to drag, is still within its drag threshold when the left moves on.
+TEST_F(BoardInputTest, WithBothMouseButtonsHeldOnlyTheLeftOnesDragPans) {
+    const Vector2 dragged = kMiddle + Vector2{30, -40};
+    Send({InputEvent::MouseButtonDown(MouseButton::Left, kMiddle)});
+    Send({InputEvent::MouseMotion(dragged)});
+    Send({InputEvent::MouseButtonDown(MouseButton::Right, dragged)});
+    const Vector3 from = user->position();
+    Send({InputEvent::MouseMotion(dragged + Vector2{3, 0})});
+    ExpectNear(PannedPixels(from), {3, 0});
+}
+
 // ---- two fingers ----------------------------------------------------------------------------
 
 TEST_F(BoardInputTest, APinchZoomsByTheFingersSpreadAndPansByTheirMidpoint) {
@@ -128,6 +140,20 @@ TEST_F(BoardInputTest, APinchZoomsByTheFingersSpreadAndPansByTheirMidpoint) {
 
     Send({InputEvent::TouchUp(0, {590, 1010}), InputEvent::TouchUp(1, {740, 1010})});
     EXPECT_TRUE(Guessed().empty());
+}
+
+// One finger lifts and a new one goes down in the same frame under the same id: the frame
+// lists both, and the pinch goes on from where the new finger is.
+TEST_F(BoardInputTest, ANewFingerTakingALiftedFingersIdInOneFramePinchesFromWhereItIs) {
+    Send({InputEvent::TouchDown(0, {440, 960})});
+    Send({InputEvent::TouchDown(1, {640, 960})});
+    Send({InputEvent::TouchUp(1, {640, 960}), InputEvent::TouchDown(1, {740, 960})});
+    const float zoomBefore = boardCamera->GetZoom();
+    const Vector3 from = user->position();
+    // 300 px apart at the new finger's press, 600 now; the midpoint 150 px to the right.
+    Send({InputEvent::TouchMove(1, {1040, 960})});
+    EXPECT_NEAR(boardCamera->GetZoom(), zoomBefore / 2, 0.01f);
+    ExpectNear(PannedPixels(from), {150, 0});
 }
 
 TEST_F(BoardInputTest, AThirdFingerChangesNeitherTheFingersTrackedNorThePanReference) {

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameTestSupport.h"
+#include "game/controllers/BoardChanges.h"
 #include "game/model/BoardState.h"
 #include "game/model/SpotStateGrid.h"
 #include "game/model/Vars.h"
@@ -120,11 +121,14 @@ protected:
         finalPlays = final->onPlay.Connect([this] { ++finalCount; });
     }
 
+    // Schedules the spot's colour as the rules do: the change is noted and handed on.
     void ShowColor(std::int32_t row, std::int32_t col, double time) {
         const SpotState state = grid->At(row, col);
         state.isRevealed = true;
         state.showColor = true;
         state.showColorTime = time;
+        BoardChanges::Pending().NoteShown(grid->Index(row, col), time);
+        BoardChanges::Commit(*grid);
     }
 
     // The placed effects' names, in the parent's order.

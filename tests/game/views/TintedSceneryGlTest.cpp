@@ -19,6 +19,7 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Shader.h"
 #include "engine/services/Services.h"
+#include "game/controllers/level/ShippedPalettes.h"
 #include "game/model/Vars.h"
 #include "game/views/MaterialColorChangeView.h"
 #include "game/views/PcbColorView.h"
@@ -248,6 +249,70 @@ TEST_F(ShippedSceneryShaders, TheCircuitBoardShowsItsTracesUpCloseAndOnlyItsSubs
     // Far: its cells would be a few pixels wide, and shimmer; it is plain.
     camera->orthographicSize = 2000;
     EXPECT_EQ(PixelsOtherThan(Draw("scenery_circuit_far.png"), substrate), 0);
+}
+
+// On the game's dark backdrop, the frame's rim and the circuit's traces show every colour of
+// the shipped levels, the darkest too: a dark selected colour still reads as selected.
+TEST_F(ShippedSceneryShaders, TheFrameAndTheCircuitShowEveryShippedColourOnTheDarkBackdrop) {
+    constexpr engine::Color kBackdrop{0.10f, 0.11f, 0.14f, 1};
+    // The rim stands out from the backdrop by a fifth of the range; the traces, which stay
+    // calm behind the board, by a sixteenth.
+    constexpr int kRimApart = 48;
+    constexpr int kTraceApart = 16;
+    const Pixel backdrop = engine::ToBytes(kBackdrop);
+    camera->backgroundColor = kBackdrop;
+    const auto apart = [&backdrop](const Pixel& seen) {
+        int most = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            most = std::max(most, std::abs(seen[k] - backdrop[k]));
+        }
+        return most;
+    };
+
+    auto frame = Look("Scenery");
+    frame->SetFloat("_FrameWidth", 6);
+    frame->renderState.blend = engine::BlendMode::Alpha;
+    frame->renderState.depthWrite = false;
+    auto circuit = Look("Pcb");
+    circuit->SetColor("_SubstrateColor", kBackdrop);
+    circuit->SetColor(PcbColorView::kWeldingColor, {1.3f, 1.3f, 1.3f, 1});
+    engine::World::Instance().BeginConstruction();
+    Tint<MaterialColorChangeView>(Quad("Frame", 0, {24, 16}), frame);
+    engine::World::Instance().EndConstruction();
+    Vars::SetColorSelected({1, 1, 1, 1});
+    for (const engine::Color& colour : LevelTesting::ShippedColours(TINTWAVE_ASSETS_DIR)) {
+        Vars::SetColorSelected(colour);
+        const Pixel rgb = engine::ToBytes(colour);
+        SCOPED_TRACE(testing::Message()
+                     << "colour " << int(rgb[0]) << ", " << int(rgb[1]) << ", " << int(rgb[2]));
+        const engine::RgbaImage image = Draw("scenery_frame_shipped.png");
+        // Just outside the rectangle's left edge.
+        EXPECT_GE(apart(PixelAt(image, 19, 24)), kRimApart);
+    }
+    engine::World::Instance().Find("Frame")->SetActive(false);
+
+    engine::World::Instance().BeginConstruction();
+    Tint<PcbColorView>(Quad("Circuit", 0, {100000, 100000}), circuit);
+    engine::World::Instance().EndConstruction();
+    camera->orthographicSize = 50;
+    const auto traces = [&](const engine::Color& colour) {
+        Vars::SetColorSelected(colour);
+        const engine::RgbaImage image = Draw("scenery_circuit_shipped.png");
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                count += apart(PixelAt(image, x, y)) >= kTraceApart ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    // Half a trace's length across a cell (20 world units, 13 pixels here) at the least.
+    constexpr int kTracePixels = 13;
+    for (const engine::Color& colour : LevelTesting::ShippedColours(TINTWAVE_ASSETS_DIR)) {
+        const Pixel rgb = engine::ToBytes(colour);
+        EXPECT_GE(traces(colour), kTracePixels)
+            << "colour " << int(rgb[0]) << ", " << int(rgb[1]) << ", " << int(rgb[2]);
+    }
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ template <class T>
 T DecodeAs(const Bytes& data) {
     const auto message = ServerObjectMessage::DeserializeFromBytes(data);
     const auto* typed = dynamic_cast<const T*>(message.get());
-    EXPECT_NE(typed, nullptr) << "decoded as " << typeid(*message).name();
+    const ServerObjectMessage& decoded = *message;
+    EXPECT_NE(typed, nullptr) << "decoded as " << typeid(decoded).name();
     return typed ? *typed : T{};
 }
 

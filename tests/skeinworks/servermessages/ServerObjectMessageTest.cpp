@@ -216,7 +216,8 @@ TEST_F(FramingTest, ToTypeDecidesTheBodyWhateverTheHeaderNumbers) {
     // Number 127 names no type; the header is still read to find the body.
     const auto request = ServerObjectMessage::DeserializeFromBytes(
         Join({{0x7F}, kDefaultRequestBody}), typeid(RESTRequestMessage));
-    EXPECT_EQ(typeid(*request), typeid(RESTRequestMessage));
+    const ServerObjectMessage& decoded = *request;
+    EXPECT_EQ(typeid(decoded), typeid(RESTRequestMessage));
 
     // A response read from a request's number.
     const auto response = ServerObjectMessage::DeserializeFromBytes(

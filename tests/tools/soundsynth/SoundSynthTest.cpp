@@ -28,13 +28,15 @@ struct Expected {
     double maxSeconds;
 };
 
-// What the game expects of each sound: effects short, music long enough not to tire.
+// What the game expects of each sound: effects short, music long enough not to tire (the
+// second piece of each playlist shorter, for variety).
 const Expected kExpected[] = {
-    {"button", Kind::Effect, 0.04, 0.08},    {"buttonExit", Kind::Effect, 0.04, 0.1},
-    {"buttonGame", Kind::Effect, 0.2, 0.4},  {"screenLiftAnim", Kind::Effect, 0.4, 0.6},
-    {"gameStart", Kind::Effect, 0.5, 0.9},   {"spotOutline", Kind::Effect, 0.04, 0.1},
-    {"win", Kind::Effect, 1.2, 1.8},         {"lose", Kind::Effect, 0.8, 1.2},
-    {"music_home", Kind::Music, 24.0, 32.0}, {"music_game", Kind::Music, 24.0, 32.0},
+    {"button", Kind::Effect, 0.04, 0.08},     {"buttonExit", Kind::Effect, 0.04, 0.1},
+    {"buttonGame", Kind::Effect, 0.2, 0.4},   {"screenLiftAnim", Kind::Effect, 0.4, 0.6},
+    {"gameStart", Kind::Effect, 0.5, 0.9},    {"spotOutline", Kind::Effect, 0.04, 0.1},
+    {"win", Kind::Effect, 1.2, 1.8},          {"lose", Kind::Effect, 0.8, 1.2},
+    {"music_home", Kind::Music, 24.0, 32.0},  {"music_game", Kind::Music, 24.0, 32.0},
+    {"music_home2", Kind::Music, 16.0, 24.0}, {"music_game2", Kind::Music, 16.0, 24.0},
 };
 
 double Seconds(const Sound& sound) {
@@ -91,7 +93,7 @@ float Bend(const std::vector<float>& loop, std::size_t i) {
 // but stutter every loop).
 TEST(SoundSynthTest, MusicLoopsSeamlessly) {
     constexpr std::size_t kAround = kSampleRate / 100;  // 10 ms either side of the seam
-    for (const char* name : {"music_home", "music_game"}) {
+    for (const char* name : {"music_home", "music_game", "music_home2", "music_game2"}) {
         SCOPED_TRACE(name);
         const std::vector<float>& samples = Made(name).samples;
         const std::size_t size = samples.size();

@@ -21,20 +21,17 @@ void Warn(std::string_view name) {
 
 void AudioController::Awake() {
     Instance = this;
+    LoadMissingClips(sounds, clipFolder);
     for (SoundClip& entry : sounds) {
-        if (!entry.clip && !clipFolder.empty()) {
-            // A sound that cannot be loaded is logged and its entry stays silent.
-            auto loaded = engine::AudioClip::Load(clipFolder + entry.name);
-            if (loaded) {
-                entry.clip = std::move(loaded).Value();
-            } else {
-                engine::Services::Console().Error(loaded.Error());
-            }
-        }
         auto* source = gameObject().AddComponent<engine::AudioSource>();
         source->clip = entry.clip;
         source->outputAudioMixerGroup = sfxMixerGroup;
         source->SetVolume(entry.volume);
+        if (engine::AudioSource::IsPlayablePitch(entry.pitch)) {
+            source->pitch = entry.pitch;
+        } else {
+            engine::Services::Console().Warning(fmt::format(kBadPitchLog, entry.name, entry.pitch));
+        }
         entry.source = source;
     }
     if (!sounds.empty()) {
@@ -138,11 +135,18 @@ void AudioController::SfxOff() {
     SendToggle("sfx", Vars::SfxDisabled());
 }
 
-bool AudioController::PlayOnInstance(const char* name) {
+AudioController* AudioController::Reach(const std::string& missing) {
     AudioController* controller = Instance.get();
     if (controller == nullptr) {
         // Callers do not check for a controller; without one the game goes on silently.
-        engine::Services::Console().Warning(std::string(kNoControllerLog) + name);
+        engine::Services::Console().Warning(missing);
+    }
+    return controller;
+}
+
+bool AudioController::PlayOnInstance(const char* name) {
+    AudioController* controller = Reach(kNoControllerLog + std::string(name));
+    if (controller == nullptr) {
         return false;
     }
     controller->Play(name, 0);

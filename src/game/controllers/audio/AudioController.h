@@ -22,8 +22,14 @@ public:
     static constexpr const char* kAudioSourceLog = "audioSource ";
     static constexpr const char* kButtonExitLog = "Played buttonExit sound from AudioController";
     static constexpr const char* kButtonLog = "Played button sound from AudioController";
-    // Logged when a sound is asked for while no controller exists.
+    // Logged when a sound is asked for while no controller exists, followed by its name.
     static constexpr const char* kNoControllerLog = "Sound: no AudioController to play ";
+    // Logged when a switch is pressed while no controller exists, followed by what it
+    // switches ("music off").
+    static constexpr const char* kNoSwitchLog = "Sound: no AudioController to switch ";
+    // Of an entry whose pitch is no finite number above 0: its name, then the pitch.
+    static constexpr const char* kBadPitchLog =
+        "Sound: {} has pitch {}, which is not a number above 0; it plays at pitch 1";
 
     // The names the game's code plays, stops or tests.
     static constexpr const char* kButton = "button";
@@ -42,8 +48,9 @@ public:
 
     // Set before the component is created; later changes make no sources.
     std::vector<SoundClip> sounds;
-    // Set before the component is created: entries without a clip load "<clipFolder><name>"
-    // when it is created, so a copy destroyed before then reads no file. Empty: no loading.
+    // Set before the component is created: entries without a clip load theirs from this
+    // folder (LoadMissingClips) when it is created, so a copy destroyed before then reads no
+    // file. Empty: no loading.
     std::string clipFolder;
     std::string sfxMixerGroup = std::string(engine::AudioMixer::kEffectsGroup);
     // The source of the first entry, once created.
@@ -72,6 +79,8 @@ public:
     // The named sound on Instance, without looping; without a controller it is logged and
     // skipped. Reports whether a controller was there.
     static bool PlayOnInstance(const char* name);
+    // Instance, or null with the warning `missing`.
+    static AudioController* Reach(const std::string& missing);
 
 protected:
     void Awake() override;

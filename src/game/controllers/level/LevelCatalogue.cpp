@@ -71,7 +71,11 @@ std::shared_ptr<LevelInfoVO> LevelCatalogue::LoadLevelInfo(int level) {
 }
 
 void LevelCatalogue::InitializeLevelList() {
-    Vars::LevelFinal = static_cast<int>(Store().GetElementIds(kLevelsPath).size());
+    Vars::LevelFinal = static_cast<int>(LevelIds().size());
+}
+
+std::vector<std::string> LevelCatalogue::LevelIds() {
+    return Store().GetElementIds(kLevelsPath);
 }
 
 bool LevelCatalogue::IsValidLevelID(std::string_view level) {
@@ -106,7 +110,7 @@ bool LevelCatalogue::IsLevelComplete(std::string_view level) {
 
 int LevelCatalogue::GetLevelFromCode(std::string_view unlockCode) {
     const std::string code = NormalizeCode(unlockCode);
-    for (const std::string& id : Store().GetElementIds(kLevelsPath)) {
+    for (const std::string& id : LevelIds()) {
         if (NormalizeCode(Store().Get<std::string>(CellPath(id, kUnlockColumn))) == code) {
             return Store().Get<int>(CellPath(id, kNumberColumn));
         }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/model/LevelInfoVO.h"
 
@@ -27,6 +28,8 @@ public:
     // Vars::LevelFinal = the number of rows of the levels sheet, rows without a picture
     // included.
     static void InitializeLevelList();
+    // The ids of the levels sheet's rows, in sheet order.
+    static std::vector<std::string> LevelIds();
 
     static bool IsValidLevelID(std::string_view level);
     static bool HasPrevLevel(int level);

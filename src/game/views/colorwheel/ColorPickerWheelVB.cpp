@@ -99,6 +99,12 @@ void ColorPickerWheelVB::Update() {
         engine::RotateTowards(current, target, rotationSpeed * engine::Time::deltaTime()));
 }
 
+bool ColorPickerWheelVB::IsLit(int colorIndex) const {
+    return colorIndex >= 0 && static_cast<std::size_t>(colorIndex) < previousColors_.size() &&
+           ColorEquality::AreEqual(previousColors_[static_cast<std::size_t>(colorIndex)],
+                                   prevColor_);
+}
+
 void ColorPickerWheelVB::OnColorListChanged() {
     const auto palette = props_->Get<std::shared_ptr<std::vector<engine::Color>>>(colorListPath);
     const std::vector<engine::Color> colors = palette ? *palette : std::vector<engine::Color>{};

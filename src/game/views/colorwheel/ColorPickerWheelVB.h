@@ -64,6 +64,8 @@ public:
     std::shared_ptr<engine::Material> MaterialOf(const engine::Color& color) const;
     // The ring's rotation about the screen axis, degrees in [0, 360).
     float RingAngle() const;
+    // Whether the LEDs of palette colour `colorIndex` are lit: it is the selected colour.
+    bool IsLit(int colorIndex) const;
 
     // The closest colour of the palette to the ring angle `angle`: the first of equal
     // distances wins. False, with colorIndex 0, when the ring holds no colour.

@@ -34,6 +34,15 @@ std::shared_ptr<engine::Sprite> WheelSprites::Led() {
     return RoundPicture(kLedTexels, [](float distance) { return (1 - distance) / 0.3f; });
 }
 
+std::shared_ptr<engine::Sprite> WheelSprites::Halo() {
+    // The hole's edge two texels soft; full for a tenth of the radius, then fading out.
+    constexpr float kSoft = 2.0f / (kLedTexels / 2.0f);
+    constexpr float kFull = kHaloInner + 0.1f;
+    return RoundPicture(kLedTexels, [](float distance) {
+        return std::min((distance - kHaloInner) / kSoft, (1 - distance) / (1 - kFull));
+    });
+}
+
 std::shared_ptr<engine::Sprite> WheelSprites::Ring() {
     // Edges two texels soft at either side of the band.
     constexpr float kSoft = 2.0f / (kRingTexels / 2.0f);

@@ -5,7 +5,8 @@
 #include "engine/render/Sprite.h"
 
 // The wheel's pictures, drawn in code, white on transparent so that a colour tints them: the
-// round light of one LED and the band of the ring that carries the LEDs.
+// round light of one LED, the glow around a lit one and the band of the ring that carries the
+// LEDs.
 class WheelSprites {
 public:
     // A disc with a soft rim, kLedTexels across.
@@ -15,4 +16,8 @@ public:
     static constexpr int kRingTexels = 256;
     static constexpr float kRingInner = 0.72f;
     static std::shared_ptr<engine::Sprite> Ring();
+    // A glow around a hole of kHaloInner of the radius, full just outside the hole and fading
+    // out to the edge; kLedTexels across.
+    static constexpr float kHaloInner = 0.68f;
+    static std::shared_ptr<engine::Sprite> Halo();
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,41 @@ TEST_F(AudioControllerTest, EachEntryGetsASourceOnTheEffectsGroupAtItsOwnVolume)
     EXPECT_FLOAT_EQ(sources[1]->volume(), 0.3f);
     EXPECT_EQ(sources[1]->outputAudioMixerGroup, engine::AudioMixer::kEffectsGroup);
     EXPECT_FALSE(sources[1]->isPlaying());
+}
+
+// Each entry's pitch reaches its source, and so the device; one that is no finite number
+// above 0 plays at 1 and is reported with the entry's name.
+TEST_F(AudioControllerTest, EachEntryPlaysAtItsPitchAndAnUnplayableOneAt1) {
+    struct Case {
+        const char* name;
+        float pitch;
+        float played;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {"up", 2.0f, 2.0f, nullptr},
+        {"zero", 0.0f, 1.0f,
+         "Sound: zero has pitch 0, which is not a number above 0; it plays at pitch 1"},
+        {"down", -0.5f, 1.0f,
+         "Sound: down has pitch -0.5, which is not a number above 0; it plays at pitch 1"},
+        {"nan", std::nanf(""), 1.0f,
+         "Sound: nan has pitch nan, which is not a number above 0; it plays at pitch 1"},
+    };
+    std::vector<SoundClip> sounds;
+    for (const Case& test : cases) {
+        sounds.push_back(Entry(test.name));
+        sounds.back().pitch = test.pitch;
+    }
+    AudioController* controller = MakeController(sounds);
+    std::vector<std::string> warnings;
+    for (const Case& test : cases) {
+        if (test.warning) {
+            warnings.emplace_back(test.warning);
+        }
+        controller->Play(test.name, 0);
+        EXPECT_EQ(device->Channels().back().pitch, test.played) << test.name;
+    }
+    EXPECT_EQ(Warnings(), warnings);
 }
 
 TEST_F(AudioControllerTest, EntriesWithoutAClipLoadTheirsFromTheFolderWhenCreated) {

@@ -16,6 +16,7 @@
 #include "PngScreenshot.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/gl/GlRenderDevice.h"
+#include "game/controllers/level/ShippedPalettes.h"
 #include "game/views/board/BoardPalette.h"
 #include "game/views/board/BoardStateTexel.h"
 
@@ -49,8 +50,8 @@ std::vector<engine::Color> Palette() {
     return colors;
 }
 
-Rgb PaletteRgb(std::uint32_t index) {
-    const engine::Color c = Palette()[index];
+Rgb PaletteRgb(const std::vector<engine::Color>& colors, std::uint32_t index) {
+    const engine::Color c = colors[index];
     return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
             static_cast<int>(c.b * 255 + 0.5f)};
 }
@@ -91,18 +92,19 @@ std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The board shader drawing kBoard on a quad that fills a hidden window of SDL's offscreen
-// driver, kSpotPixels a spot. Skipped when no OpenGL context can be made.
-class BoardShader : public ::testing::Test {
+// The board shader drawing a board on a quad in the lower left corner of a hidden window of
+// SDL's offscreen driver. Skipped when no OpenGL context can be made.
+class BoardShaderDrawing : public ::testing::Test {
 protected:
-    static constexpr int kWidth = kColumns * kSpotPixels;
-    static constexpr int kHeight = kRows * kSpotPixels;
+    BoardShaderDrawing(int windowWidth, int windowHeight)
+        : windowWidth_(windowWidth), windowHeight_(windowHeight) {}
 
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
         window_ = engine::SdlWindow::Open(
-            {.title = "board test", .width = kWidth, .height = kHeight, .hidden = true}, error);
+            {.title = "board test", .width = windowWidth_, .height = windowHeight_, .hidden = true},
+            error);
         if (!window_) {
             GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
         }
@@ -113,32 +115,6 @@ protected:
         ASSERT_TRUE(program) << program.Error();
         program_ = program.Value();
         mesh_ = device_->CreateMesh(engine::MeshData::Quad(), engine::MeshUsage::Static);
-
-        BoardPalette palette;
-        palette.Rewrite(Palette());
-        const engine::TextureHandle paletteTexture = device_->CreateTexture(
-            {BoardPalette::kSide, BoardPalette::kSide, engine::TextureFilter::Point});
-        device_->UploadTexture(paletteTexture, palette.Texels());
-        // Linear filtering on the state texture would blend the words of neighbouring
-        // spots into other words: the shader must fetch them by index.
-        const engine::TextureHandle state =
-            device_->CreateTexture({kColumns, kRows, engine::TextureFilter::Linear});
-        std::vector<std::uint8_t> bytes(kColumns * kRows * 4, 0);
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kColumns; ++c) {
-                const Spot& spot = kBoard[r][c];
-                const std::uint32_t word = BoardStateTexel::Pack(spot.index, spot.count, spot.look);
-                const auto at =
-                    static_cast<std::size_t>(BoardStateTexel::Index(r, c, kColumns, kRows)) * 4;
-                bytes[at] = static_cast<std::uint8_t>(word & 0xFF);
-                bytes[at + 1] = static_cast<std::uint8_t>(word >> 8);
-            }
-        }
-        device_->UploadTexture(state, bytes);
-        properties.Set("_Pallet", paletteTexture);
-        properties.Set("_State", state);
-        properties.Set("_Width", static_cast<float>(kColumns));
-        properties.Set("_Height", static_cast<float>(kRows));
         properties.Set("_FadeNumbers", 1.0f);
         properties.Set("_NumberScale", 1.5f);
         properties.Set("_WaveIntensity", 0.0f);
@@ -148,21 +124,93 @@ protected:
         window_.reset();
     }
 
-    engine::RgbaImage Draw() {
-        const float halfWidth = kWidth / 2.0f;
-        const float halfHeight = kHeight / 2.0f;
-        device_->SetView({{0, 0, kWidth, kHeight},
+    // Gives the shader a board of columns × rows spots, `spots` row by row from the top, and
+    // its palette.
+    void Show(int columns, int rows, const std::vector<Spot>& spots,
+              const std::vector<engine::Color>& colors) {
+        columns_ = columns;
+        rows_ = rows;
+        BoardPalette palette;
+        palette.Rewrite(colors);
+        const engine::TextureHandle paletteTexture = device_->CreateTexture(
+            {BoardPalette::kSide, BoardPalette::kSide, engine::TextureFilter::Point});
+        device_->UploadTexture(paletteTexture, palette.Texels());
+        // Linear filtering on the state texture would blend the words of neighbouring
+        // spots into other words: the shader must fetch them by index.
+        const engine::TextureHandle state =
+            device_->CreateTexture({columns, rows, engine::TextureFilter::Linear});
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(columns * rows) * 4, 0);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const Spot& spot = spots[static_cast<std::size_t>(r * columns + c)];
+                const std::uint32_t word = BoardStateTexel::Pack(spot.index, spot.count, spot.look);
+                const auto at =
+                    static_cast<std::size_t>(BoardStateTexel::Index(r, c, columns, rows)) * 4;
+                bytes[at] = static_cast<std::uint8_t>(word & 0xFF);
+                bytes[at + 1] = static_cast<std::uint8_t>(word >> 8);
+            }
+        }
+        device_->UploadTexture(state, bytes);
+        properties.Set("_Pallet", paletteTexture);
+        properties.Set("_State", state);
+        properties.Set("_Width", static_cast<float>(columns));
+        properties.Set("_Height", static_cast<float>(rows));
+    }
+
+    // The board drawn spotPixels a spot, and only the board, rows top first.
+    engine::RgbaImage Draw(int spotPixels) {
+        const int width = columns_ * spotPixels;
+        const int height = rows_ * spotPixels;
+        device_->SetView({{0, 0, windowWidth_, windowHeight_},
                           glm::mat4(1.0f),
-                          glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, -1.0f, 1.0f)});
+                          glm::ortho(0.0f, static_cast<float>(windowWidth_), 0.0f,
+                                     static_cast<float>(windowHeight_), -1.0f, 1.0f)});
         device_->Clear(engine::Color{0, 0, 0, 1}, true);
         engine::DrawCall call;
         call.mesh = mesh_;
         call.program = program_;
         call.properties = &properties;
-        call.objectToWorld = glm::scale(glm::mat4(1.0f), glm::vec3(kWidth, kHeight, 1));
+        const glm::vec3 size(static_cast<float>(width), static_cast<float>(height), 1);
+        call.objectToWorld =
+            glm::scale(glm::translate(glm::mat4(1.0f), size * glm::vec3(0.5f, 0.5f, 0)), size);
         device_->Draw(call);
-        return device_->ReadPixels({0, 0, kWidth, kHeight});
+        return device_->ReadPixels({0, 0, width, height});
     }
+
+    engine::ShaderProperties properties;
+
+private:
+    const int windowWidth_;
+    const int windowHeight_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::GlRenderDevice> device_;
+    engine::ProgramHandle program_;
+    engine::MeshHandle mesh_;
+};
+
+// kBoard, kSpotPixels a spot, filling the window.
+class BoardShader : public BoardShaderDrawing {
+protected:
+    static constexpr int kWidth = kColumns * kSpotPixels;
+    static constexpr int kHeight = kRows * kSpotPixels;
+
+    BoardShader() : BoardShaderDrawing(kWidth, kHeight) {}
+
+    void SetUp() override {
+        BoardShaderDrawing::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        std::vector<Spot> spots;
+        for (const auto& row : kBoard) {
+            spots.insert(spots.end(), std::begin(row), std::end(row));
+        }
+        Show(kColumns, kRows, spots, Palette());
+    }
+
+    engine::RgbaImage Draw() { return BoardShaderDrawing::Draw(kSpotPixels); }
 
     // The pixel at a point of spot (row, col): (0, 0) its middle, ±0.5 its edges, y up.
     static Rgb At(const engine::RgbaImage& image, int row, int col, float x, float y) {
@@ -173,14 +221,24 @@ protected:
         return {image.bytes[at], image.bytes[at + 1], image.bytes[at + 2]};
     }
 
-    // Pixels of the spot's middle (a box of half its side) that differ from its centre.
+    // Whether a pixel of a figure's stroke differs from the face around it: by far more than
+    // the faint hatch of an uncovered tile does.
+    static bool IsInk(const Rgb& pixel, const Rgb& face) {
+        constexpr int kInk = 90;
+        return std::abs(pixel[0] - face[0]) + std::abs(pixel[1] - face[1]) +
+                   std::abs(pixel[2] - face[2]) >
+               kInk;
+    }
+
+    // Pixels of the spot's middle (a box of half its side) that are ink on its face.
     static int Ink(const engine::RgbaImage& image, int row, int col) {
         int ink = 0;
         const Rgb face = At(image, row, col, 0.3f, 0.3f);
         for (int y = -kSpotPixels / 4; y < kSpotPixels / 4; ++y) {
             for (int x = -kSpotPixels / 4; x < kSpotPixels / 4; ++x) {
-                ink += At(image, row, col, static_cast<float>(x) / kSpotPixels,
-                          static_cast<float>(y) / kSpotPixels) != face
+                ink += IsInk(At(image, row, col, static_cast<float>(x) / kSpotPixels,
+                                static_cast<float>(y) / kSpotPixels),
+                             face)
                            ? 1
                            : 0;
             }
@@ -198,7 +256,7 @@ protected:
             for (int x = 0; x < kSpotPixels; ++x) {
                 const float fx = (static_cast<float>(x) + 0.5f) / kSpotPixels - 0.5f;
                 if (std::abs(fx) < 0.25f && std::abs(fy) < 0.37f &&
-                    At(image, row, col, fx, fy) != face) {
+                    IsInk(At(image, row, col, fx, fy), face)) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
@@ -206,14 +264,6 @@ protected:
         }
         return bottom - top + 1;
     }
-
-    engine::ShaderProperties properties;
-
-private:
-    std::unique_ptr<engine::SdlWindow> window_;
-    std::unique_ptr<engine::GlRenderDevice> device_;
-    engine::ProgramHandle program_;
-    engine::MeshHandle mesh_;
 };
 
 Rgb LookOf(const Spot& spot) {
@@ -225,7 +275,7 @@ Rgb LookOf(const Spot& spot) {
         case Look::Grey:
             return kGrey;
         case Look::Shown:
-            return PaletteRgb(spot.index);
+            return PaletteRgb(Palette(), spot.index);
     }
     return {};
 }
@@ -316,6 +366,84 @@ TEST_F(BoardShader, TheWaveLightsTheBoard) {
             const Rgb after = At(lit, r, c, 0.3f, 0.3f);
             EXPECT_GT(after[0] + after[1] + after[2], before[0] + before[1] + before[2] + 30)
                 << "row " << r << " column " << c;
+        }
+    }
+}
+
+// Every colour of the shipped levels shown on a spot, each beside an uncovered spot whose
+// colour is still hidden, with and without a figure: 16 rows of 16 such pairs.
+class UncoveredBesideShippedColours : public BoardShaderDrawing {
+protected:
+    static constexpr int kPairs = 16;
+    static constexpr int kColumns = 2 * kPairs;
+    static constexpr int kRows = 16;
+    static constexpr int kNearest = 64;  // pixels a spot close up
+
+    UncoveredBesideShippedColours() : BoardShaderDrawing(kColumns * kNearest, kRows * kNearest) {}
+
+    // The share of the pixels of one spot that differ from the same pixels of another by at
+    // least `apart` in some channel.
+    static double ShareApart(const engine::RgbaImage& image, int spotPixels, int row, int col,
+                             int otherCol, int apart) {
+        int far = 0;
+        for (int y = row * spotPixels; y < (row + 1) * spotPixels; ++y) {
+            for (int dx = 0; dx < spotPixels; ++dx) {
+                const auto at = [&](int column) {
+                    return (static_cast<std::size_t>(y) * image.width + column * spotPixels + dx) *
+                           4;
+                };
+                int most = 0;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    most = std::max(
+                        most, std::abs(image.bytes[at(col) + k] - image.bytes[at(otherCol) + k]));
+                }
+                far += most >= apart ? 1 : 0;
+            }
+        }
+        return static_cast<double>(far) / (spotPixels * spotPixels);
+    }
+};
+
+TEST_F(UncoveredBesideShippedColours, AnUncoveredSpotIsToldFromEveryShippedColourAtEveryZoom) {
+    // A player tells two spots apart at a glance when a fifth of them differ by a quarter of
+    // the range: a light colour and a plain pale tile of about the same brightness do not.
+    constexpr int kApart = 64;
+    constexpr double kFloor = 0.2;
+    const std::vector<engine::Color> colours = LevelTesting::ShippedColours(TINTWAVE_ASSETS_DIR);
+    ASSERT_LE(colours.size(), static_cast<std::size_t>(kPairs * kRows));
+    for (const std::int32_t figure : {0, 3}) {
+        std::vector<Spot> spots;
+        for (std::uint32_t i = 0; i < kPairs * kRows; ++i) {
+            const std::uint32_t index = i < colours.size() ? i : 0;
+            spots.push_back({Look::Shown, index, figure});
+            spots.push_back({Look::Grey, index, figure});
+        }
+        Show(kColumns, kRows, spots, colours);
+        // Close up, the start's framing, the farthest zoom of the largest level on a screen
+        // 720 pixels high and its victory view, each with the size its camera's distance
+        // gives the figures.
+        struct Zoom {
+            int spotPixels;
+            float numberScale;
+        };
+        for (const Zoom zoom :
+             {Zoom{kNearest, 1.5f}, Zoom{24, 1.5f}, Zoom{12, 1.47f}, Zoom{10, 1.3f}}) {
+            const int spotPixels = zoom.spotPixels;
+            properties.Set("_NumberScale", zoom.numberScale);
+            const engine::RgbaImage image = Draw(spotPixels);
+            EXPECT_EQ(engine::Testing::WritePng(
+                          image, engine::Testing::TestOutputFolder() /
+                                     ("board-uncovered-beside-colours-" + std::to_string(figure) +
+                                      "-" + std::to_string(spotPixels) + "px.png")),
+                      "");
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                const int row = static_cast<int>(i) / kPairs;
+                const int col = 2 * (static_cast<int>(i) % kPairs);
+                const Rgb rgb = PaletteRgb(colours, static_cast<std::uint32_t>(i));
+                EXPECT_GE(ShareApart(image, spotPixels, row, col, col + 1, kApart), kFloor)
+                    << "colour " << rgb[0] << ", " << rgb[1] << ", " << rgb[2] << " with figure "
+                    << figure << " at " << spotPixels << " pixels a spot";
+            }
         }
     }
 }

@@ -153,6 +153,40 @@ TEST_F(Words, AWholeRedrawEqualsARewriteOfEveryCellOnWideBoards) {
     }
 }
 
+// A whole redraw of a large board works on its two halves at once: the band of rows it
+// reports joins the changes of both, the board's lower half being the texture's first rows.
+TEST_F(Words, AWholeRedrawOfALargeBoardReportsTheRowsOfBothHalves) {
+    constexpr int kSide = 512;  // 2^18 spots: the smallest board drawn in two halves
+    Load(std::vector<std::string>(kSide, std::string(kSide, 'r')));
+    BoardStateWords whole;
+    whole.Rebuild(*Vars::Board(), palette);
+    whole.RedrawAll(*Vars::SpotStates(), 0);
+    struct Case {
+        const char* name;
+        std::vector<int> boardRows;  // a spot of each is uncovered
+        std::int32_t firstRow;
+        std::int32_t rowCount;
+    };
+    const Case cases[] = {
+        {"nothing changed", {}, 0, 0},
+        {"the top row", {0}, kSide - 1, 1},
+        {"the last row of the upper half", {kSide / 2 - 1}, kSide / 2, 1},
+        {"the first row of the lower half", {kSide / 2}, kSide / 2 - 1, 1},
+        {"the bottom row", {kSide - 1}, 0, 1},
+        {"one row in each half", {10, kSide - 12}, 11, kSide - 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int row : c.boardRows) {
+            State(row, 7).isRevealed = !State(row, 7).isRevealed;
+        }
+        const BoardStateWords::Redrawn redrawn = whole.RedrawAll(*Vars::SpotStates(), 0);
+        EXPECT_EQ(redrawn.changed, !c.boardRows.empty());
+        EXPECT_EQ(redrawn.firstRow, c.firstRow);
+        EXPECT_EQ(redrawn.rowCount, c.rowCount);
+    }
+}
+
 // The words rewritten at the cells the rules hand on equal those of a rewrite of every
 // spot, frame after frame of real play: guesses, waves over many frames, colour changes.
 TEST_F(Words, RewritingTheChangedCellsEqualsRewritingAllOnRandomPlay) {

@@ -23,6 +23,7 @@
 #include "game/model/Vars.h"
 #include "game/views/colorwheel/CircleRaycastFilter.h"
 #include "game/views/colorwheel/LedColorView.h"
+#include "game/views/colorwheel/LedHaloView.h"
 
 namespace {
 
@@ -94,6 +95,9 @@ protected:
         wheel->ledPrefab = engine::Prefab("LED", [](GameObject& led) {
             led.AddComponent<engine::Image>();
             led.AddComponent<LedColorView>();
+            GameObject* glow = GameObject::Create("Halo");
+            glow->transform().SetParent(&led.transform(), false);
+            led.AddComponent<LedHaloView>()->halo = glow;
         });
         wheel->ledPrefab.localPosition = {0, 80, 0};
         wheel->ledPrefab.sizeDelta = {16, 16};
@@ -378,6 +382,33 @@ TEST_F(ColorPickerWheelTest, AWheelHiddenInTheMiddleOfADragTurnsAgainOnceShown) 
     ColorController::SetColorIndex(2);
     Settle();
     EXPECT_NEAR(wheel->RingAngle(), *wheel->AngleOf(kFour[2]) + 360, 1e-2f);
+}
+
+// The glow around the LEDs follows the selection: on the selected colour's LEDs alone, also
+// after the ring is rebuilt for a new palette.
+TEST_F(ColorPickerWheelTest, OnlyTheSelectedColoursLedsGlow) {
+    const auto glowing = [this] {
+        std::vector<int> lit;
+        for (std::size_t i = 0; i < wheel->leds().size(); ++i) {
+            const auto* halo = wheel->leds()[i]->GetComponent<LedHaloView>();
+            if (halo->halo->activeSelf()) {
+                lit.push_back(static_cast<int>(i));
+            }
+        }
+        return lit;
+    };
+    BuildOnFourColours();
+    // Six LEDs a colour.
+    EXPECT_EQ(glowing(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ColorController::SetColorIndex(2);
+    Frame(0.1);
+    EXPECT_EQ(glowing(), (std::vector<int>{12, 13, 14, 15, 16, 17}));
+
+    // Three colours, the selected blue now the second: eight LEDs a colour.
+    Vars::SetColorsList(
+        std::make_shared<std::vector<Color>>(std::vector<Color>{kRed, kBlue, kWhite}));
+    Frame(0.1);
+    EXPECT_EQ(glowing(), (std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15}));
 }
 
 }  // namespace

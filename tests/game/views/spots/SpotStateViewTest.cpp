@@ -99,6 +99,22 @@ TEST_F(SpotStateViewTest, TheColourComesWhenDueWithOneOutlineSound) {
     EXPECT_EQ(OutlineSounds(), 1);
 }
 
+// The show time is a game time: late in a level the colour comes at that time, not that
+// many seconds from now.
+TEST_F(SpotStateViewTest, TheColourComesAtItsShowTimeLateInALevel) {
+    Frame(7);
+    ASSERT_GT(Vars::GameCurrentTime(), 6.0);
+    state.isRevealed = true;
+    state.showColor = true;
+    state.showColorTime = Vars::GameCurrentTime() + 0.5;
+    view->SetSpotData({.isEmpty = false, .color = {1, 0, 0, 1}});
+    view->SetSpotState(given);
+    Frame(0.45);
+    EXPECT_FALSE(colored->activeSelf());
+    Frame(0.1);
+    EXPECT_TRUE(colored->activeSelf());
+}
+
 TEST_F(SpotStateViewTest, AnEarlierColourTimeReschedulesOnce) {
     const double now = Vars::GameCurrentTime();
     state.isRevealed = true;

@@ -229,6 +229,30 @@ TEST_F(PropProviderTest, PlaceholdersAreReplacedEverywhereInOrder) {
     EXPECT_EQ(provider->replacedPath(), DataPath("maps.s2.{1}.s2")) << "the old paths are let go";
 }
 
+// A provider follows only the replacement paths it was last given, each once: a value at a
+// path it let go re-injects nobody, and a list given twice fires once per change.
+TEST_F(PropProviderTest, NewReplacementPathsReplaceTheOldOnes) {
+    store.Set("game.a", "1");
+    store.Set("game.b", "2");
+    PropProvider* provider = AddProvider(Child("Level", root), "content.levels.{0}");
+    provider->SetReplacements({"$.a"});
+    auto* view =
+        Child("Stars", &provider->gameObject())->AddComponent<NumberView>(DataPath("$.stars"));
+    store.Set("content.levels.2.stars", 20);
+    store.Set("content.levels.3.stars", 30);
+
+    provider->SetReplacements({"$.b"});
+    EXPECT_EQ(view->Address(), "content.levels.2.stars");
+    view->shown.clear();
+    store.Set("game.a", "9");
+    EXPECT_EQ(view->shown, std::vector<int>{}) << "the old path re-injects nobody";
+
+    provider->SetReplacements({"$.b"});
+    view->shown.clear();
+    store.Set("game.b", "3");
+    EXPECT_EQ(view->shown, std::vector<int>{30}) << "one re-injection for one change";
+}
+
 TEST_F(PropProviderTest, ReceiversThatAreNoLiveComponentGetTheDefaultBag) {
     struct Loose final : IPropReceiver {
         const std::shared_ptr<Props>& props() const override { return held; }

@@ -1,0 +1,11 @@
+#include "DisableHapticsButton.h"
+
+#include "game/controllers/HapticsController.h"
+
+void DisableHapticsButton::Mute() {
+    HapticsController::DisableHaptics();
+}
+
+void DisableHapticsButton::Unmute() {
+    HapticsController::EnableHaptics();
+}

@@ -1,0 +1,7 @@
+#include "CompleteTutorialStep.h"
+
+#include "TutorialManager.h"
+
+void CompleteTutorialStep::StepComplete() {
+    TutorialManager::CompleteStep(tutorialStep);
+}

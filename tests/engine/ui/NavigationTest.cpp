@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/IDefaultSelectable.h"
+#include "engine/ui/Image.h"
+
+namespace engine::Testing {
+namespace {
+
+class DefaultMarker final : public Behaviour, public IDefaultSelectable {};
+
+// A menu on an overlay canvas of a 1280 × 720 screen: a back button (the cancel button) in
+// the upper left corner over two rows of three 150 × 100 buttons, the middle one of the lower
+// row locked; and an inactive pop-up canvas in front, a shade over the whole screen behind its
+// own default and cancel buttons.
+class NavigationTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        events.AddRaycaster(std::make_shared<CanvasRaycaster>());
+        Engine::Instance().hooks.dispatchPointerEvents = [this] { events.Process(); };
+        Canvas& menu = MakeCanvas("menu");
+        AddButton("back", menu.transform(), 20, 640, 120, 50).isCancelButton = true;
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const std::string name = "b" + std::to_string(row) + std::to_string(column);
+                AddButton(name, menu.transform(), 200 + 200.0f * static_cast<float>(column),
+                          400 - 150.0f * static_cast<float>(row), 150, 100);
+            }
+        }
+        buttons.at("b11")->interactable = false;
+
+        popup = &MakeCanvas("popup", 1);
+        MakePanel("shade", popup->transform(), 0, 0, 1280, 720).gameObject().AddComponent<Image>();
+        AddButton("ok", popup->transform(), 500, 300, 120, 50)
+            .gameObject()
+            .AddComponent<DefaultMarker>();
+        AddButton("close", popup->transform(), 700, 300, 120, 50).isCancelButton = true;
+        popup->gameObject().SetActive(false);
+    }
+    void TearDown() override {
+        Input::Reset();
+        UiTest::TearDown();
+    }
+
+    Button& AddButton(const std::string& name, Transform& parent, float x, float y, float width,
+                      float height) {
+        GameObject& object = MakePanel(name.c_str(), parent, x, y, width, height).gameObject();
+        object.AddComponent<Image>();
+        Button& button = *object.AddComponent<Button>();
+        button.onClick.Add([this, name] { clicks.push_back(name); });
+        buttons[name] = &button;
+        return button;
+    }
+
+    // The keys pressed and released in one frame.
+    void Press(const std::vector<KeyCode>& keys) {
+        for (KeyCode key : keys) {
+            Input::Push(InputEvent::KeyDown(key));
+            Input::Push(InputEvent::KeyUp(key));
+        }
+        Frame();
+    }
+
+    std::string SelectedName() const {
+        const GameObject* selected = events.currentSelectedGameObject();
+        return selected ? selected->name() : "";
+    }
+
+    EventSystem events;
+    Canvas* popup = nullptr;
+    std::map<std::string, Button*> buttons;
+    std::vector<std::string> clicks;
+};
+
+using K = KeyCode;
+
+TEST_F(NavigationTest, TheKeysMoveTheSelectionToTheNearestButtonAndPressIt) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<KeyCode> keys;
+        std::string selected;
+        std::vector<std::string> clicks;
+    } steps[] = {
+        {"without a default an arrow selects nothing", {}, {K::RightArrow}, "", {}},
+        {"Enter and Space with nothing selected", {}, {K::Return, K::Space}, "", {}},
+        {"an arrow first selects the default, and only that",
+         [&] { buttons.at("b00")->gameObject().AddComponent<DefaultMarker>(); },
+         {K::RightArrow},
+         "b00",
+         {}},
+        {"right", {}, {K::RightArrow}, "b01", {}},
+        {"right again", {}, {K::RightArrow}, "b02", {}},
+        {"nothing further right", {}, {K::RightArrow}, "b02", {}},
+        {"down", {}, {K::DownArrow}, "b12", {}},
+        {"left past the locked button", {}, {K::LeftArrow}, "b10", {}},
+        {"up", {}, {K::UpArrow}, "b00", {}},
+        {"up to the back button off to the side", {}, {K::UpArrow}, "back", {}},
+        {"Enter presses it", {}, {K::Return}, "back", {"back"}},
+        {"down to the nearest below", {}, {K::DownArrow}, "b00", {"back"}},
+        {"Space presses it", {}, {K::Space}, "b00", {"back", "b00"}},
+        {"Escape presses the cancel button, the selection stays",
+         {},
+         {K::Escape},
+         "b00",
+         {"back", "b00", "back"}},
+        {"a deactivated selection is dropped",
+         [&] { buttons.at("b00")->gameObject().SetActive(false); },
+         {},
+         "",
+         {"back", "b00", "back"}},
+        {"an inactive default is not selected", {}, {K::LeftArrow}, "", {"back", "b00", "back"}},
+        {"the front-most screen's default is",
+         [&] {
+             buttons.at("b00")->gameObject().SetActive(true);
+             popup->gameObject().SetActive(true);
+         },
+         {K::DownArrow},
+         "ok",
+         {"back", "b00", "back"}},
+        {"the front-most screen's cancel button takes Escape",
+         {},
+         {K::Escape},
+         "ok",
+         {"back", "b00", "back", "close"}},
+        {"the buttons under the pop-up's shade are out of reach",
+         {},
+         {K::UpArrow, K::LeftArrow, K::Return},
+         "ok",
+         {"back", "b00", "back", "close", "ok"}},
+        {"beside each other on the pop-up",
+         {},
+         {K::RightArrow},
+         "close",
+         {"back", "b00", "back", "close", "ok"}},
+        {"the pop-up closed: the menu's cancel button and default again",
+         [&] { popup->gameObject().SetActive(false); },
+         {K::Escape, K::UpArrow},
+         "b00",
+         {"back", "b00", "back", "close", "ok", "back"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.change) {
+            step.change();
+        }
+        Press(step.keys);
+        EXPECT_EQ(SelectedName(), step.selected);
+        EXPECT_EQ(clicks, step.clicks);
+    }
+}
+
+TEST_F(NavigationTest, SelectionIsSetAndClearedByCodeAndShowsOnTheButton) {
+    EXPECT_EQ(EventSystem::current(), &events);
+    EXPECT_FALSE(events.Submit()) << "nothing selected";
+    EXPECT_TRUE(events.Cancel());
+    buttons.at("back")->isCancelButton = false;
+    EXPECT_FALSE(events.Cancel()) << "no cancel button";
+
+    events.SetSelectedGameObject(&buttons.at("b11")->gameObject());
+    EXPECT_FALSE(events.Submit()) << "a locked button is not pressed";
+    EXPECT_TRUE(events.Move(MoveDirection::Right)) << "moves on from a locked selection";
+    EXPECT_EQ(SelectedName(), "b12");
+    Frame();
+    EXPECT_EQ(buttons.at("b12")->state(), Button::State::Selected);
+    EXPECT_EQ(buttons.at("b12")->tinted()->stateTint, buttons.at("b12")->selectedColor);
+
+    events.SetSelectedGameObject(nullptr);
+    Frame();
+    EXPECT_EQ(SelectedName(), "");
+    EXPECT_EQ(buttons.at("b12")->state(), Button::State::Normal);
+    EXPECT_FALSE(events.Move(MoveDirection::Up)) << "no default";
+
+    // A destroyed selection reads as none.
+    events.SetSelectedGameObject(&buttons.at("b01")->gameObject());
+    DestroyImmediate(&buttons.at("b01")->gameObject());
+    EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::Testing
