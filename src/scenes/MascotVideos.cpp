@@ -1,16 +1,15 @@
 #include "MascotVideos.h"
 
 #include <memory>
+#include <string>
 
+#include "MenuLook.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/CelebrationOnWin.h"
 #include "game/IntroWelcome.h"
@@ -23,28 +22,29 @@ namespace {
 
 using engine::GameObject;
 
-// The videos' size in texels, and in canvas units of a 720-unit-high screen: a little more
-// than half its height, above the middle so that the win screen's buttons stay clear below.
+// The videos' size in texels.
 constexpr int kVideoTexels = 320;
-constexpr float kVideoSize = 400;
-constexpr float kVideoRise = 40;
-constexpr float kFrameWidth = 10;
-constexpr engine::Color kFrameColor{1, 1, 1, 0.95f};
-// In front of the colour wheel's canvas.
-constexpr int kSortingOrder = 2;
+// A white rounded frame around the picture.
+constexpr float kFrameWidth = scenes::look::Steps(1.5f);
+constexpr engine::Color kFrameColor{1, 1, 1, 0.96f};
+// In front of every menu and screen.
+constexpr int kSortingOrder = 10;
 
-engine::RectTransform& Rect(GameObject& object) {
-    return static_cast<engine::RectTransform&>(object.transform());
-}
+// Where a video stands on its canvas: the point of the screen its frame is anchored at (and
+// by), the picture's size and the frame's offset from the anchor, in canvas units.
+struct Placement {
+    engine::Vector2 anchor;
+    float size;
+    engine::Vector2 offset;
+};
 
-GameObject* AddCentred(GameObject* parent, const char* name, float size) {
-    GameObject* object = GameObject::Create<engine::RectTransform>(name);
-    engine::RectTransform& rect = Rect(*object);
-    rect.SetParent(&parent->transform(), false);
-    rect.SetAnchoredPosition({0, kVideoRise});
-    rect.SetSizeDelta({size, size});
-    return object;
-}
+// The celebration: over the middle of the won board, a little above it.
+constexpr Placement kCelebration{
+    {0.5f, 0.5f}, scenes::look::Steps(50), {0, scenes::look::Steps(5)}};
+// The welcome: in the lower left corner, clear of the menu in the middle in either
+// orientation.
+constexpr Placement kWelcome{
+    {0, 0}, scenes::look::Steps(32), {scenes::look::Steps(3), scenes::look::Steps(3)}};
 
 struct VideoSurfaceObjects {
     GameObject* canvas;
@@ -53,24 +53,25 @@ struct VideoSurfaceObjects {
 
 // The canvas `canvasName` that shows a video's texture in its frame, and beside it (not under
 // it: the canvas goes out while nothing plays) the object `name` with the player and its
-// sound on the effects group.
-VideoSurfaceObjects AddVideoSurface(const char* name, const char* canvasName) {
+// sound on the effects group. Neither frame nor picture takes the pointer: the screen behind
+// stays in use.
+VideoSurfaceObjects AddVideoSurface(const char* name, const char* canvasName,
+                                    const Placement& placement) {
+    namespace look = scenes::look;
     auto texture =
         std::make_shared<engine::Texture2D>(kVideoTexels, kVideoTexels, engine::TextureSettings{});
-    GameObject* canvas = GameObject::Create<engine::RectTransform>(canvasName);
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 1;
-    auto* frame =
-        AddCentred(canvas, "Frame", kVideoSize + 2 * kFrameWidth)->AddComponent<engine::Image>();
-    frame->color = kFrameColor;
+    GameObject* canvas = look::AddScreenCanvas(canvasName, kSortingOrder);
+    const float framed = placement.size + 2 * kFrameWidth;
+    engine::Image* frame = look::AddPanel(canvas, "Frame", kFrameColor, {framed, framed});
     frame->raycastTarget = false;
-    auto* picture = AddCentred(canvas, "Picture", kVideoSize)->AddComponent<engine::Image>();
-    picture->sprite = std::make_shared<engine::Sprite>(engine::Sprite{
+    look::Place(&frame->gameObject(), placement.anchor, {framed, framed}, placement.offset);
+    GameObject* picture = look::AddRect(&frame->gameObject(), "Picture");
+    look::Place(picture, {0.5f, 0.5f}, {placement.size, placement.size});
+    auto* image = picture->AddComponent<engine::Image>();
+    image->sprite = std::make_shared<engine::Sprite>(engine::Sprite{
         .texture = texture,
         .rect = {0, 0, static_cast<float>(kVideoTexels), static_cast<float>(kVideoTexels)}});
-    picture->raycastTarget = false;
+    image->raycastTarget = false;
 
     GameObject* surface = GameObject::Create(name);
     auto* player = surface->AddComponent<engine::VideoPlayer>();
@@ -85,7 +86,8 @@ VideoSurfaceObjects AddVideoSurface(const char* name, const char* canvasName) {
 namespace scenes {
 
 void AddCelebration() {
-    const VideoSurfaceObjects objects = AddVideoSurface("CelebrationVideo", "CelebrationCanvas");
+    const VideoSurfaceObjects objects =
+        AddVideoSurface("CelebrationVideo", "CelebrationCanvas", kCelebration);
     GameObject& surface = objects.player->gameObject();
     auto* manager = surface.AddComponent<VideoManager>();
     manager->videoCanvas = objects.canvas;
@@ -94,7 +96,7 @@ void AddCelebration() {
 }
 
 void AddIntroWelcome() {
-    const VideoSurfaceObjects objects = AddVideoSurface("IntroVideo", "IntroCanvas");
+    const VideoSurfaceObjects objects = AddVideoSurface("IntroVideo", "IntroCanvas", kWelcome);
     GameObject& surface = objects.player->gameObject();
     surface.AddComponent<TockIntroVideo>()->videoCanvas = objects.canvas;
     auto* welcome = GameObject::Create("Welcome")->AddComponent<engine::FeedbackPlayer>();
