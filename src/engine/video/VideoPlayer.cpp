@@ -69,7 +69,7 @@ double VideoPlayer::length() const {
 
 void VideoPlayer::Play() {
     Stop();
-    firstFrameDone_ = true;
+    autoStartPassed_ = true;
     const VideoClip* playable = Playable();
     if (!playable || !isActiveAndEnabled()) {
         return;
@@ -109,8 +109,8 @@ void VideoPlayer::Stop() {
 }
 
 void VideoPlayer::Update() {
-    if (!firstFrameDone_) {
-        firstFrameDone_ = true;
+    if (!autoStartPassed_) {
+        autoStartPassed_ = true;
         if (playOnAwake) {
             Play();
         }

@@ -75,7 +75,8 @@ private:
     std::optional<VideoClip> urlClip_;
     std::string urlClipOf_;  // the url urlClip_ was read from
     Ref<AudioSource> audioTarget_;
-    bool firstFrameDone_ = false;
+    // The first frame's chance to play on awake has come, or Play() came first.
+    bool autoStartPassed_ = false;
 
     std::optional<VideoClip> playing_;
     std::unique_ptr<VideoDecoder> decoder_;
