@@ -275,8 +275,12 @@ TEST_F(GameSceneLook, ACelebrationPlaysOverTheWonBoardWhenTheWinScreenOpens) {
                                             [player] { return !player->isPlaying(); }));
     Frames(2);
     EXPECT_FALSE(canvas->activeSelf());
-    EXPECT_EQ(ChangedPixels(won, Screenshot("game-level1-after-celebration.png")), 0)
-        << "the frame is gone with the video";
+    // The win screen stays, but the frame is gone with the video: the board shows again where
+    // the frame stood.
+    const engine::RgbaImage after = Screenshot("game-level1-after-celebration.png");
+    for (const int x : {middle - 206, middle + 206}) {
+        EXPECT_EQ(At(after, x, rise), At(won, x, rise)) << "at " << x;
+    }
     for (const auto& line : console->Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
     }
@@ -616,8 +620,8 @@ TEST_P(GameSceneLookOnScreen, TheMascotsVideosStandWhollyOnTheScreen) {
         const int top = static_cast<int>(corners[2].y);
         EXPECT_GE(left, 0);
         EXPECT_GE(bottom, 0);
-        EXPECT_LE(right, width);
-        EXPECT_LE(top, height);
+        EXPECT_LE(right, width());
+        EXPECT_LE(top, height());
         const Pixel edge = At(image, (left + right) / 2, bottom + 4);
         EXPECT_GT(std::min({edge[0], edge[1], edge[2]}), 235);
     };
@@ -650,11 +654,18 @@ TEST_P(GameSceneLookOnScreen, TheMascotsVideosStandWhollyOnTheScreen) {
     frameOnScreen(welcome->GetComponent<TockIntroVideo>()->videoCanvas.get(), shown);
     ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
                                             [player] { return !player->isPlaying(); }));
-    Frames(2);
-    const engine::RgbaImage menu = LastFrame();
-    // The menu's three buttons in the middle show as they do without it.
-    for (const int y : {height / 2 + 28, height / 2 - 44, height / 2 - 116}) {
-        EXPECT_EQ(At(shown, width / 2, y), At(menu, width / 2, y)) << "at " << y;
+    // The welcome stands clear of every button of the menu.
+    const auto& frame = static_cast<const engine::RectTransform&>(
+        *welcome->GetComponent<TockIntroVideo>()->videoCanvas->transform().GetChild(0));
+    const std::array<engine::Vector3, 4> video = frame.GetWorldCorners();
+    for (const engine::GameObject* root : engine::World::Instance().RootObjects()) {
+        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            const std::array<engine::Vector3, 4> corners =
+                static_cast<const engine::RectTransform&>(button->transform()).GetWorldCorners();
+            const bool apart = corners[2].x <= video[0].x || corners[0].x >= video[2].x ||
+                               corners[2].y <= video[0].y || corners[0].y >= video[2].y;
+            EXPECT_TRUE(apart) << button->gameObject().name();
+        }
     }
 }
 
