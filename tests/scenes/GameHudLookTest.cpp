@@ -10,7 +10,6 @@
 
 #include "GameSceneDrawing.h"
 #include "engine/core/World.h"
-#include "engine/platform/SdlTtfFont.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,26 +48,6 @@ class GameHudLook : public SceneTesting::GameSceneDrawing,
 protected:
     int width() const override { return GetParam().width; }
     int height() const override { return GetParam().height; }
-
-    void SetUp() override {
-        GameSceneDrawing::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        for (const auto& [path, typeface] :
-             {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
-              std::pair{engine::SdlTtfFont::kMonoPath, engine::Text::Typeface::Mono}}) {
-            std::string error;
-            std::shared_ptr<engine::IFont> font = engine::SdlTtfFont::Open(path, error);
-            ASSERT_TRUE(font) << error;
-            engine::Text::InstallFont(std::move(font), typeface);
-        }
-    }
-    void TearDown() override {
-        engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
-        engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
-        GameSceneDrawing::TearDown();
-    }
 
     engine::RgbaImage ScreenshotOf(const std::string& what) {
         return Screenshot("hud-" + std::to_string(width()) + "x" + std::to_string(height()) + "-" +

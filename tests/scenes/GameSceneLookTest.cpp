@@ -167,6 +167,8 @@ private:
 
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    // The board alone: the heads-up card's scrolling sign would change the pictures compared.
+    engine::World::Instance().Find("HudCanvas")->SetActive(false);
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
