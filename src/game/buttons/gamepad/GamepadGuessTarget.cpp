@@ -1,6 +1,5 @@
 #include "GamepadGuessTarget.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 
@@ -12,12 +11,20 @@
 
 namespace {
 
-// Halves go to the even neighbour (2.5 → 2, 3.5 → 4, −0.5 → 0), in double precision.
+// In double precision, in the default rounding mode (to nearest, halves to even).
 std::int32_t RoundHalfToEven(float value) {
     return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(value)));
 }
 
 }  // namespace
+
+std::int32_t GamepadGuessTarget::RowOf(engine::Vector2 target) {
+    return RoundHalfToEven(target.y);
+}
+
+std::int32_t GamepadGuessTarget::ColumnOf(engine::Vector2 target) {
+    return RoundHalfToEven(target.x);
+}
 
 void GamepadGuessTarget::Update() {
     if (Vars::mode() != GameScreen::kGame ||
@@ -29,8 +36,10 @@ void GamepadGuessTarget::Update() {
         return;
     }
     const engine::Vector2 target = camera->GetTargetSpot();
-    if (!std::isfinite(target.x) || !std::isfinite(target.y)) {
+    // A target off any sensible board (no board yet) guesses nothing.
+    constexpr float kLimit = 1e9f;
+    if (!(std::abs(target.x) < kLimit && std::abs(target.y) < kLimit)) {
         return;
     }
-    GuessWithFeedback(RoundHalfToEven(target.y), RoundHalfToEven(target.x), correctEffects.get());
+    GuessWithFeedback(RowOf(target), ColumnOf(target), correctEffects.get());
 }
