@@ -24,7 +24,6 @@ const vec3 kEmpty = vec3(34.0, 37.0, 45.0) / 255.0;
 const vec3 kGrey = vec3(206.0, 209.0, 216.0) / 255.0;
 const vec3 kGreyShade = vec3(178.0, 181.0, 189.0) / 255.0;
 const vec3 kGreyStripe = vec3(190.0, 194.0, 202.0) / 255.0;
-const vec3 kWell = vec3(34.0, 37.0, 45.0) / 255.0;
 const vec3 kDarkInk = vec3(35.0, 39.0, 50.0) / 255.0;
 const vec3 kLightInk = vec3(246.0, 247.0, 249.0) / 255.0;
 
@@ -33,8 +32,9 @@ const float kTileHalf = 0.47;
 const float kTileRadius = 0.12;
 // The rim of a tile that carries its bevel, in spots from its edge.
 const float kRim = 0.10;
-// An uncovered spot whose colour is still hidden sits inset in a dark well: the well's width
-// in spots, and in pixels at the least, so that it shows at every zoom.
+// An uncovered spot whose colour is still hidden sits inset in a dark well, an empty spot's
+// hollow: the well's width in spots, and in pixels at the least, so that it shows at every
+// zoom.
 const float kWellInset = 0.09;
 const float kWellPixels = 1.3;
 // The shadow along the top of the inset tile, in spots.
@@ -156,7 +156,7 @@ void main() {
     float stripe = Covers(fromStripe - kHatchHalf, perSpot) * readable;
     float shadow = clamp((p.y - paperHalf) * (1.0 / kShadow) + 1.0, 0.0, 1.0);
     vec3 paper = mix(mix(kGrey, kGreyStripe, stripe), kGreyShade, shadow);
-    face = hidden ? mix(kWell, paper, onPaper) : face;
+    face = hidden ? mix(kEmpty, paper, onPaper) : face;
     vec3 color = mix(kGap, face, inside);
 
     // Covered tiles show no figure; an inset tile shows it a little smaller, to keep it clear

@@ -77,7 +77,8 @@ int GameApplication::Run(const Options& options) {
             "(SDL_VIDEODRIVER=offscreen runs it without one)");
     }
     std::string error;
-    auto window = engine::SdlWindow::Open({.hidden = options.hiddenWindow}, error);
+    auto window = engine::SdlWindow::Open(
+        {.width = options.width, .height = options.height, .hidden = options.hiddenWindow}, error);
     if (!window) {
         return FailToStart(error);
     }
@@ -112,12 +113,19 @@ int GameApplication::Run(const Options& options) {
     auto device = std::make_unique<engine::GlRenderDevice>();
     // A frame equal to the one on screen is neither drawn nor presented again.
     auto frames = std::make_unique<engine::FrameRecorder>(*device);
-    engine.hooks.render = [&window, &frames] {
-        if (window->TakeNeedsRedraw()) {
+    engine.hooks.render = [&window, &frames, &options] {
+        const bool screenshot = options.wantsScreenshot && options.wantsScreenshot();
+        if (window->TakeNeedsRedraw() || screenshot) {
             frames->Invalidate();
         }
         engine::RenderPipeline::Render(*frames);
         if (frames->EndFrame()) {
+            if (screenshot && options.onScreenshot) {
+                options.onScreenshot(frames->ReadPixels({.x = 0,
+                                                         .y = 0,
+                                                         .width = engine::Screen::width(),
+                                                         .height = engine::Screen::height()}));
+            }
             window->Present();
         }
     };

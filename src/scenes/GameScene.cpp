@@ -31,6 +31,8 @@ void GameScenes::BuildGame() {
     GameScreen* screen = BuildScreens(cameras.main);
 
     GameObject::Create(GameController::kHudName);
+    BuildHud();
+    BuildTutorialViews(*screen);
     auto* wheel = GameObject::Create("UI")->AddComponent<UIGameController>();
     wheel->colorWheel = AddColorWheel();
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialController>();

@@ -33,4 +33,10 @@ engine::GameObject* AddColorWheel();
 // The in-game screen stack and its layers, moved in front of `camera` when shown.
 GameScreen* BuildScreens(engine::GameObject* camera);
 
+// The heads-up texts over the board: the level card with its sign, and the game's version.
+void BuildHud();
+// The tutorial's hint for each step, its look while the player finds the starting point, and
+// the "tutorial" screen of `screen` that explains every step.
+void BuildTutorialViews(GameScreen& screen);
+
 }  // namespace scenes

@@ -19,6 +19,11 @@ public:
     static constexpr const char* kGameTitle = "Tintwave";
     // The panels a player finds on the screens, by their objects' names.
     static constexpr const char* kMainMenuPanel = "MainMenu";
+    static constexpr const char* kThemesPanel = "Themes";
+    static constexpr const char* kLevelsPanel = "LevelPages";
+    static constexpr const char* kLevelPreviewPanel = "LevelPreview";
+    static constexpr const char* kPausePanel = "Pause";
+    static constexpr const char* kWinPanel = "Win";
 
     // The sounds of the kept sound controller, in table order: the music of the menu first,
     // as the controller's music source.

@@ -1,32 +1,183 @@
 #include "GameSceneParts.h"
 
+#include <memory>
+
+#include "GameScenes.h"
+#include "MenuLook.h"
 #include "SceneHelpers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RowLayout.h"
+#include "game/buttons/ExitToMainMenuButton.h"
 #include "game/buttons/gamebuttons/DebugButtons.h"
 #include "game/buttons/gamebuttons/NextLevelButton.h"
 #include "game/buttons/gamebuttons/RestartGameButton.h"
 #include "game/controllers/GameController.h"
 #include "game/views/GameScreen.h"
+#include "game/views/options/DefaultButtonVB.h"
 
 namespace scenes {
+namespace {
 
 using engine::GameObject;
+
+// The overlays are drawn in front of the board's interface.
+constexpr int kOverlayOrder = 10;
+// The shade stands this far in front of the main camera: in front of the board at every
+// zoom, and beyond the camera's near plane.
+constexpr float kShadeDistance = GameScenes::kNearClip + 1;
+constexpr engine::Vector2 kWindowSize{look::Steps(50), look::Steps(40)};
+// The win banner leaves the board's picture in view above it.
+constexpr engine::Vector2 kBannerSize{look::Steps(84), look::Steps(20)};
+constexpr engine::Vector2 kBannerButton{look::Steps(25), look::Steps(7)};
+
+// A layer: an object the screen switches, with a canvas of its own in front of the board.
+GameObject* AddLayer(const char* name) {
+    GameObject* layer = GameObject::Create(name);
+    GameObject* canvas = look::AddScreenCanvas(std::string(name) + "Canvas", kOverlayOrder);
+    canvas->transform().SetParent(&layer->transform(), false);
+    return layer;
+}
+
+GameObject* CanvasOf(GameObject* layer) {
+    return &layer->transform().GetChild(0)->gameObject();
+}
+
+// A button whose click calls `press` on the component T added beside it.
+template <class T>
+engine::Button* AddActionButton(GameObject* parent, const char* name, const char* stringId,
+                                bool primary, void (T::*press)()) {
+    engine::Button* button = look::AddMenuButton(parent, name, stringId, primary);
+    auto* target = button->gameObject().AddComponent<T>();
+    button->onClick.Add([target, press] { (target->*press)(); });
+    return button;
+}
+
+engine::Button* AddMainMenuButton(GameObject* parent) {
+    engine::Button* button = look::AddMenuButton(parent, "MainMenuButton", "ui_main_menu");
+    button->gameObject().AddComponent<ExitToMainMenuButton>();
+    return button;
+}
+
+engine::Button* AddBackButton(GameObject* parent) {
+    engine::Button* button = look::AddMenuButton(parent, "BackButton", "ui_back", true);
+    button->onClick.Add(&GameController::ResumeGame);
+    return button;
+}
+
+// A window in the middle of the screen with a column of buttons under its title.
+GameObject* AddButtonWindow(GameObject* layer, const char* titleId) {
+    GameObject* window = look::AddWindow(CanvasOf(layer), "Window", titleId, kWindowSize);
+    return look::AddColumn(window, "Buttons", look::kButtonSize.x, look::kWindowTitleRoom);
+}
+
+// The shade behind the windows: a dark veil over the world, hung in front of the camera.
+void AddShade(GameObject* shade, GameObject* camera) {
+    shade->transform().SetParent(&camera->transform(), false);
+    shade->transform().SetLocalPosition({0, 0, kShadeDistance});
+    auto* veil = shade->AddComponent<engine::SpriteRenderer>();
+    veil->sprite = std::make_shared<engine::Sprite>(engine::Sprite{
+        .texture = engine::Texture2D::whiteTexture(), .rect = {0, 0, 1, 1}, .pixelsPerUnit = 1});
+    veil->color = look::kShade;
+}
+
+void FillPause(GameObject* layer) {
+    GameObject* buttons = AddButtonWindow(layer, "ui_paused");
+    engine::Button* resume = look::AddMenuButton(buttons, "ResumeButton", "ui_resume", true);
+    resume->onClick.Add(&GameController::ResumeGame);
+    resume->gameObject().AddComponent<DefaultButtonVB>();
+    AddActionButton(buttons, "RestartButton", "ui_restart", false, &RestartGameButton::Restart);
+    AddMainMenuButton(buttons);
+    // The options join this window with their own page.
+}
+
+void FillWin(GameObject* layer) {
+    engine::Image* banner = look::AddPanel(CanvasOf(layer), "Banner", look::kSurface, kBannerSize);
+    look::Place(&banner->gameObject(), {0.5f, 0}, kBannerSize, {0, look::Steps(3)});
+    engine::Text* title = look::AddLocalText(&banner->gameObject(), "Title", "ui_level_complete",
+                                             look::Type::Heading);
+    look::Place(&title->gameObject(), {0.5f, 1}, {kBannerSize.x - look::Steps(4), look::Steps(6)},
+                {0, -look::Steps(2)});
+    GameObject* row = look::AddRect(&banner->gameObject(), "Buttons");
+    look::Place(row, {0.5f, 0}, {kBannerSize.x, kBannerButton.y}, {0, look::Steps(3)});
+    row->AddComponent<engine::RowLayout>()->spacing = look::Steps(2);
+    engine::Button* next =
+        AddActionButton(row, "NextButton", "ui_next", true, &NextLevelButton::Next);
+    next->gameObject().AddComponent<DefaultButtonVB>();
+    engine::Button* restart =
+        AddActionButton(row, "RestartButton", "ui_restart", false, &RestartGameButton::Restart);
+    engine::Button* menu = AddMainMenuButton(row);
+    for (engine::Button* button : {next, restart, menu}) {
+        look::Resize(*button, kBannerButton);
+    }
+}
+
+void FillLose(GameObject* layer) {
+    GameObject* buttons = AddButtonWindow(layer, "ui_out_of_guesses");
+    AddActionButton(buttons, "RestartButton", "ui_restart", true, &RestartGameButton::Restart)
+        ->gameObject()
+        .AddComponent<DefaultButtonVB>();
+    AddMainMenuButton(buttons);
+}
+
+void FillInfo(GameObject* layer) {
+    constexpr engine::Vector2 kInfoSize{look::Steps(70), look::Steps(46)};
+    GameObject* window = look::AddWindow(CanvasOf(layer), "Window", "ui_how_to_play", kInfoSize);
+    float top = look::kWindowTitleRoom;
+    for (const char* line : {"tut_select_color", "tut_click_spot", "tut_spots_discovered"}) {
+        engine::Text* text = look::AddLocalText(window, line, line, look::Type::Body);
+        text->wrap = true;
+        look::Place(&text->gameObject(), {0.5f, 1}, {kInfoSize.x - look::Steps(8), look::Steps(8)},
+                    {0, -top});
+        top += look::Steps(9);
+    }
+    engine::Button* back = AddBackButton(window);
+    look::Place(&back->gameObject(), {0.5f, 0}, look::kButtonSize, {0, look::Steps(3)});
+    back->gameObject().AddComponent<DefaultButtonVB>();
+}
+
+void FillDebug(GameObject* layer) {
+    GameObject* buttons = AddButtonWindow(layer, "ui_debug");
+    AddActionButton(buttons, "ResetStoredDataButton", "ui_reset_data", false,
+                    &DebugButtons::ResetStoredData);
+    AddBackButton(buttons)->gameObject().AddComponent<DefaultButtonVB>();
+}
+
+void FillHome(GameObject* layer) {
+    GameObject* canvas = CanvasOf(layer);
+    look::AddFill(canvas, "Backdrop", look::kBackdrop);
+    engine::Text* title = look::AddText(canvas, "Title", GameScenes::kGameTitle, look::Type::Title);
+    look::Place(&title->gameObject(), {0.5f, 0.5f}, {look::Steps(60), look::Steps(10)},
+                {0, look::Steps(8)});
+    engine::Button* play = look::AddMenuButton(canvas, "PlayButton", "ui_play", true);
+    play->onClick.Add(&GameController::PlayGame);
+    look::Place(&play->gameObject(), {0.5f, 0.5f}, look::kButtonSize, {0, -look::Steps(4)});
+    play->gameObject().AddComponent<DefaultButtonVB>();
+}
+
+}  // namespace
 
 GameScreen* BuildScreens(GameObject* camera) {
     auto* screen = GameObject::Create("Screens")->AddComponent<GameScreen>();
     screen->Camera = camera;
     screen->layerFade = GameObject::Create("Fade");
-    screen->layerPause = GameObject::Create("Pause");
+    AddShade(screen->layerFade, camera);
+    screen->layerPause = AddLayer(GameScenes::kPausePanel);
+    FillPause(screen->layerPause);
+    // The settings page comes with the options.
     screen->layerSettings = GameObject::Create("Settings");
-    screen->layerInfo = GameObject::Create("Info");
+    screen->layerInfo = AddLayer("Info");
+    FillInfo(screen->layerInfo);
     screen->layerTutorial = GameObject::Create("Tutorial");
-    screen->layerDebug = GameObject::Create("Debug");
-    screen->layerWin = GameObject::Create("Win");
-    screen->layerLose = GameObject::Create("Lose");
-    AddButton(screen->layerPause, "ResumeButton")->onClick.Add(&GameController::ResumeGame);
-    AddButton(screen->layerWin, "NextButton", &NextLevelButton::Next);
-    AddButton(screen->layerWin, "RestartButton", &RestartGameButton::Restart);
-    AddButton(screen->layerLose, "RestartButton", &RestartGameButton::Restart);
-    AddButton(screen->layerDebug, "ResetStoredDataButton", &DebugButtons::ResetStoredData);
+    screen->layerDebug = AddLayer("Debug");
+    FillDebug(screen->layerDebug);
+    screen->layerHome = AddLayer("Home");
+    FillHome(screen->layerHome);
+    screen->layerWin = AddLayer(GameScenes::kWinPanel);
+    FillWin(screen->layerWin);
+    screen->layerLose = AddLayer("Lose");
+    FillLose(screen->layerLose);
     return screen;
 }
 

@@ -16,6 +16,7 @@
 #include "game/views/audio/MusicView.h"
 #include "game/views/audio/SfxMuteView.h"
 #include "game/views/audio/SfxView.h"
+#include "game/views/options/DefaultButtonVB.h"
 
 void GameScenes::BuildKeptObject() {
     engine::GameObject* kept = engine::GameObject::Create("State");
@@ -50,19 +51,21 @@ void GameScenes::BuildIntro() {
 
     engine::GameObject* canvas = look::AddScreenCanvas("MenuCanvas", 1);
     engine::GameObject* menu = look::AddRect(canvas, kMainMenuPanel);
-    look::Place(menu, {0.5f, 0.5f}, {look::kButtonSize.x, look::Steps(50)});
+    look::Place(menu, {0.5f, 0.5f}, {look::Steps(60), look::Steps(50)});
     auto* controller = menu->AddComponent<MainMenuUIController>();
 
     engine::Text* title = look::AddText(menu, "Title", kGameTitle, look::Type::Title);
     look::Place(&title->gameObject(), {0.5f, 1}, {look::Steps(60), look::Steps(10)});
+    engine::GameObject* buttons =
+        look::AddColumn(menu, "MenuButtons", look::kButtonSize.x, look::Steps(18));
     // The options are not in the menu yet: they come with their own page.
-    engine::Button* play = look::AddMenuButton(menu, "PlayButton", "ui_play", true, controller,
+    engine::Button* play = look::AddMenuButton(buttons, "PlayButton", "ui_play", true, controller,
                                                &MainMenuUIController::StartGame);
-    engine::Button* levels = look::AddMenuButton(menu, "LevelsButton", "ui_level_selection", false,
-                                                 controller, &MainMenuUIController::LevelSelection);
-    engine::Button* quit = look::AddMenuButton(menu, "QuitButton", "ui_quit", false, controller,
+    play->gameObject().AddComponent<DefaultButtonVB>();
+    look::AddMenuButton(buttons, "LevelsButton", "ui_level_selection", false, controller,
+                        &MainMenuUIController::LevelSelection);
+    engine::Button* quit = look::AddMenuButton(buttons, "QuitButton", "ui_quit", false, controller,
                                                &MainMenuUIController::QuitGame);
-    look::StackDown({play, levels, quit}, look::Steps(18));
     controller->playText = play->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitText = quit->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitBtn = &quit->gameObject();

@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
 #include "game/ui/LocalStrings.h"
 #include "game/views/TextVB.h"
 
@@ -19,9 +20,11 @@ using engine::GameObject;
 // Texels per canvas unit of a rounded shape: sharp up to twice the reference scale.
 constexpr float kTexelsPerUnit = 2;
 
+}  // namespace
+
 // A white rectangle `size` canvas units big with corners `radius` round, soft over one
-// texel at the edge.
-std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius) {
+// texel at the edge; with a `band`, only the band that wide inside its edge.
+std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius, float band) {
     const int width = std::max(1, static_cast<int>(std::lround(size.x * kTexelsPerUnit)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y * kTexelsPerUnit)));
     const auto w = static_cast<float>(width);
@@ -36,16 +39,21 @@ std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius) 
             const float py = static_cast<float>(y) + 0.5f;
             const float dx = std::max({r - px, px - (w - r), 0.0f});
             const float dy = std::max({r - py, py - (h - r), 0.0f});
-            const float outside = std::hypot(dx, dy) - r;
-            texture->SetPixel(x, y, {1, 1, 1, std::clamp(0.5f - outside, 0.0f, 1.0f)});
+            // Texels from the edge (negative inside): distances to the straight edges, or to
+            // the corner's circle in a corner.
+            const float edge =
+                dx > 0 || dy > 0 ? std::hypot(dx, dy) - r : -std::min({px, py, w - px, h - py});
+            float alpha = std::clamp(0.5f - edge, 0.0f, 1.0f);
+            if (band > 0) {
+                alpha *= std::clamp(edge + band * kTexelsPerUnit + 0.5f, 0.0f, 1.0f);
+            }
+            texture->SetPixel(x, y, {1, 1, 1, alpha});
         }
     }
     texture->Apply();
     return std::make_shared<engine::Sprite>(
         engine::Sprite{.texture = texture, .rect = {0, 0, w, h}, .pixelsPerUnit = kTexelsPerUnit});
 }
-
-}  // namespace
 
 GameObject* AddRect(GameObject* parent, const std::string& name) {
     GameObject* object = GameObject::Create<engine::RectTransform>(name);
@@ -127,16 +135,50 @@ engine::Button* AddMenuButton(GameObject* parent, const std::string& name,
     engine::Text* text = AddLocalText(&face->gameObject(), "Label", stringId, Type::Body,
                                       primary ? kInkOnAccent : kInk);
     Fill(&text->gameObject());
-    return face->gameObject().AddComponent<engine::Button>();
+    auto* button = face->gameObject().AddComponent<engine::Button>();
+    TintStates(*button, face->color);
+    return button;
 }
 
-void StackDown(const std::vector<engine::Button*>& buttons, float top) {
-    float y = -top;
-    for (engine::Button* button : buttons) {
-        const engine::Vector2 size = RectOf(&button->gameObject()).sizeDelta();
-        Place(&button->gameObject(), {0.5f, 1}, size, {0, y});
-        y -= size.y + Steps(2);
+GameObject* AddColumn(GameObject* parent, const std::string& name, float width, float top) {
+    GameObject* column = AddRect(parent, name);
+    engine::RectTransform& rect = RectOf(column);
+    rect.SetAnchorMin({0.5f, 0});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetOffsetMin({-width / 2, 0});
+    rect.SetOffsetMax({width / 2, -top});
+    auto* grid = column->AddComponent<engine::GridLayout>();
+    grid->cellSize = {width, kButtonSize.y};
+    grid->spacing = {0, Steps(2)};
+    return column;
+}
+
+void Resize(engine::Button& button, engine::Vector2 size) {
+    RectOf(&button.gameObject()).SetSizeDelta(size);
+    if (auto* face = button.gameObject().GetComponent<engine::Image>()) {
+        face->sprite = RoundedRect(size, kCorner);
     }
+}
+
+GameObject* AddWindow(GameObject* parent, const std::string& name, const std::string& titleId,
+                      engine::Vector2 size) {
+    GameObject* window = &AddPanel(parent, name, kSurface, size)->gameObject();
+    engine::Text* title = AddLocalText(window, "Title", titleId, Type::Heading);
+    Place(&title->gameObject(), {0.5f, 1}, {size.x - Steps(4), Steps(6)}, {0, -Steps(3)});
+    return window;
+}
+
+void TintStates(engine::Button& button, engine::Color face) {
+    // A tint multiplies the face: the focus colour is reached by dividing it by the face.
+    auto towards = [face](engine::Color target) {
+        return engine::Color{face.r > 0 ? target.r / face.r : 1, face.g > 0 ? target.g / face.g : 1,
+                             face.b > 0 ? target.b / face.b : 1, 1};
+    };
+    button.normalColor = {1, 1, 1, 1};
+    button.hoveredColor = {1.25f, 1.25f, 1.25f, 1};
+    button.pressedColor = {0.8f, 0.8f, 0.8f, 1};
+    button.selectedColor = towards(kFocus);
+    button.disabledColor = {0.7f, 0.7f, 0.7f, 0.6f};
 }
 
 }  // namespace scenes::look

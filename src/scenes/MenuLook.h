@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +27,7 @@ constexpr engine::Color kInk{0.93f, 0.94f, 0.96f, 1};       // text
 constexpr engine::Color kInkMuted{0.68f, 0.71f, 0.78f, 1};  // secondary text
 constexpr engine::Color kInkOnAccent{0.06f, 0.09f, 0.10f, 1};
 constexpr engine::Color kShade{0.02f, 0.03f, 0.05f, 0.72f};  // behind a window
+constexpr engine::Color kFocus{0.62f, 0.90f, 0.85f, 1};      // what the keyboard is on
 
 // The type scale: every text of the menus has one of these sizes (canvas units to the em).
 enum class Type { Caption = 18, Body = 22, Heading = 30, Title = 56 };
@@ -41,6 +44,10 @@ constexpr float kCorner = Steps(1.5f);
 // height, so that a portrait screen keeps the landscape's scale.
 constexpr engine::Vector2 kReferenceResolution{1280, 720};
 constexpr float kMatchWidthOrHeight = 0.5f;
+
+// A white rounded rectangle `size` canvas units big, corners `radius` round; with a `band`,
+// only its outline that wide. A radius of half the size makes a circle.
+std::shared_ptr<engine::Sprite> RoundedRect(engine::Vector2 size, float radius, float band = 0);
 
 // An interface object under `parent` (none: a root), its rectangle centred on its anchors'
 // middle.
@@ -71,6 +78,12 @@ engine::Text* AddLocalText(engine::GameObject* parent, const std::string& name,
 engine::Button* AddMenuButton(engine::GameObject* parent, const std::string& name,
                               const std::string& stringId, bool primary = false);
 
+// Gives a button made by AddMenuButton another size, its face's corners kept round.
+void Resize(engine::Button& button, engine::Vector2 size);
+// Tints `button`'s graphic, drawn in `face`, for its states: lighter under the pointer,
+// darker while pressed, kFocus while selected, faded while it cannot be pressed.
+void TintStates(engine::Button& button, engine::Color face);
+
 // The same with its click calling `press` on `target`.
 template <class T>
 engine::Button* AddMenuButton(engine::GameObject* parent, const std::string& name,
@@ -81,8 +94,14 @@ engine::Button* AddMenuButton(engine::GameObject* parent, const std::string& nam
     return button;
 }
 
-// Places the buttons one under another, centred in their parent, the first `top` below the
-// parent's top edge, two grid steps apart.
-void StackDown(const std::vector<engine::Button*>& buttons, float top);
+// A column `width` wide under `parent`, its top `top` below the parent's top edge, whose
+// children stand one under another, each kButtonSize.y high, two grid steps apart.
+engine::GameObject* AddColumn(engine::GameObject* parent, const std::string& name, float width,
+                              float top);
+// A centred window `size` big under `parent`, with its title at the top in the heading size.
+engine::GameObject* AddWindow(engine::GameObject* parent, const std::string& name,
+                              const std::string& titleId, engine::Vector2 size);
+// The space below a window's title, for its column of buttons.
+constexpr float kWindowTitleRoom = Steps(12);
 
 }  // namespace scenes::look

@@ -8,22 +8,9 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Button.h"
 
 // Pieces every scene builds with.
 namespace scenes {
-
-// A button on a new object named `name` under `parent`.
-engine::Button* AddButton(engine::GameObject* parent, const char* name);
-
-// A button on `parent` whose click calls `press` on the component T added beside it.
-template <class T>
-engine::Button* AddButton(engine::GameObject* parent, const char* name, void (T::*press)()) {
-    engine::Button* button = AddButton(parent, name);
-    auto* target = button->gameObject().template AddComponent<T>();
-    button->onClick.Add([target, press] { (target->*press)(); });
-    return button;
-}
 
 // A step playing the game's sound `name` on `player`, read from disk on its first use in the
 // run. Without the sound file the feedback plays its other steps, and the log says which

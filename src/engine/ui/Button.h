@@ -32,12 +32,15 @@ public:
     // The button that Escape presses on its screen (EventSystem::Cancel).
     bool isCancelButton = false;
     Ref<Graphic> targetGraphic;
-    // The tints of the states: the selected one stands out from the others by its warm hue.
+    // The tints of the states. They multiply the graphic's colour, and brighten it above 1:
+    // made for the mid-tone graphics of a dark screen, where hovering lifts a button a little,
+    // pressing darkens it and the selected button stands out much brighter and warmer (a white
+    // graphic cannot grow brighter: give it darker tints).
     Color normalColor{1, 1, 1, 1};
-    Color hoveredColor{0.86f, 0.88f, 0.92f, 1};
-    Color pressedColor{0.66f, 0.68f, 0.72f, 1};
-    Color selectedColor{1, 0.8f, 0.35f, 1};
-    Color disabledColor{0.55f, 0.55f, 0.55f, 0.5f};
+    Color hoveredColor{1.2f, 1.2f, 1.2f, 1};
+    Color pressedColor{0.75f, 0.75f, 0.75f, 1};
+    Color selectedColor{1.7f, 1.6f, 1.4f, 1};
+    Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
     Event<> onClick;
 
     // Raises onClick when the button can be pressed; reports whether it was.

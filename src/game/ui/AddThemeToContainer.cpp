@@ -32,8 +32,11 @@ void AddThemeToContainer::Start() {
     const engine::Prefab& next = mobile ? nextButtonMobile : nextButton;
     prevButtonInstance = engine::Instantiate(prev, &transform());
     nextButtonInstance = engine::Instantiate(next, &transform());
-    for (auto [instance, turn] :
+    for (const auto& entry :
          {std::pair{prevButtonInstance.get(), -1}, std::pair{nextButtonInstance.get(), +1}}) {
+        // Not a structured binding: clang 14 cannot capture one in the handler below.
+        auto* const instance = entry.first;
+        const int turn = entry.second;
         auto* button = instance != nullptr ? instance->GetComponent<engine::Button>() : nullptr;
         if (button == nullptr) {
             continue;

@@ -5,8 +5,8 @@
 
 #include "engine/render/Sprite.h"
 
-// A level's picture as a sprite for the interface: each pixel a sharp square, whatever the
-// size it is shown at.
+// A level's picture as a square sprite for the interface, the picture centred in it at its own
+// proportions: each pixel a sharp square, whatever the size it is shown at.
 namespace LevelPicture {
 
 // The picture resource `path` (for example "Levels/" + file name); null, with the error on

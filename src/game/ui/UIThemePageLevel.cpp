@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/controllers/level/LevelCatalogue.h"
+#include "game/views/options/DefaultButtonVB.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ void UIThemePageLevel::AddNewLevel(int level, const std::string& theme) {
         picture->sprite = LevelPicture::Load(kPicturesFolder + info->Filename);
     }
     ShowLockedOrBlurred(*cell, state);
+    if (page->transform().childCount() == 1) {
+        cell->AddComponent<DefaultButtonVB>();
+    }
 
     if (auto* open = cell->GetComponent<engine::Button>()) {
         open->onClick.Add([this, number, previewTitle, difficulty = info->Difficulty] {

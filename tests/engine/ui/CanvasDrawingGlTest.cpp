@@ -25,9 +25,11 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextRenderer.h"
@@ -553,6 +555,125 @@ TEST_F(CanvasScreenshot, ImagesAndTextsOnAScaledCanvas) {
     Shader::ClearCache();
     Services::SetResources(nullptr);
     device.reset();
+}
+
+// A level menu as a player sees it, in landscape and in portrait: a title, a grid of level
+// buttons (the first hovered by the mouse, the second selected, the third locked), a hint
+// that wraps and a row of two buttons, over the game's dark background.
+TEST_F(CanvasScreenshot, AMenuOfButtonsInAGridAndARowInBothOrientations) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } screens[] = {{"landscape", 480, 270}, {"portrait", 270, 480}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::string error;
+        auto window = OpenOffscreenWindow(screen.width, screen.height, error);
+        if (!window) {
+            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
+        }
+        auto device = std::make_unique<GlRenderDevice>();
+        Services::SetResources(std::make_shared<FileResources>(TINTWAVE_ASSETS_DIR));
+        Shader::ClearCache();
+        EventSystem events;
+        events.AddRaycaster(std::make_shared<CanvasRaycaster>());
+        Engine::Instance().hooks.dispatchPointerEvents = [&events] { events.Process(); };
+        Engine::Instance().hooks.layout = [] { Canvas::LayoutAll(); };
+        {
+            const GameFont font;
+            Canvas& canvas = MakeCanvas("menu");
+            auto& scaler = *canvas.gameObject().AddComponent<CanvasScaler>();
+            scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+            scaler.referenceResolution = {480, 270};
+            scaler.matchWidthOrHeight = 0.5f;
+            // Stretched over the parent, `low` in from its lower left and `high` from its
+            // upper right corner.
+            const auto stretched = [](const char* name, Transform& parent, Vector2 low,
+                                      Vector2 high) -> RectTransform& {
+                RectTransform& rect = MakePanel(name, parent, 0, 0, 0, 0);
+                rect.SetAnchorMax({1, 1});
+                rect.SetOffsetMin(low);
+                rect.SetOffsetMax(-high);
+                return rect;
+            };
+            const auto label = [&](Transform& parent, const char* text, int size) -> Text& {
+                Text& added = *stretched("label", parent, {0, 0}, {0, 0})
+                                   .gameObject()
+                                   .AddComponent<TextLabel>();
+                added.SetText(text);
+                added.fontSize = size;
+                added.color = {0.92f, 0.94f, 0.97f, 1};
+                added.raycastTarget = false;
+                return added;
+            };
+            const auto button = [&](Transform& parent, const char* text) -> Button& {
+                Image& image =
+                    *MakePanel("button", parent, 0, 0, 104, 30).gameObject().AddComponent<Image>();
+                image.color = {0.24f, 0.33f, 0.46f, 1};
+                label(image.transform(), text, 14);
+                return *image.gameObject().AddComponent<Button>();
+            };
+            stretched("background", canvas.transform(), {0, 0}, {0, 0})
+                .gameObject()
+                .AddComponent<Image>()
+                ->color = {0.07f, 0.08f, 0.11f, 1};
+            RectTransform& title = stretched("title", canvas.transform(), {0, 0}, {0, 0});
+            title.SetAnchorMin({0, 1});
+            title.SetOffsetMin({0, -40});
+            label(title, "Ebene wählen", 20);
+
+            RectTransform& cells = stretched("cells", canvas.transform(), {16, 110}, {16, 48});
+            auto& grid = *cells.gameObject().AddComponent<GridLayout>();
+            grid.cellSize = {64, 44};
+            grid.spacing = {10, 10};
+            std::vector<Button*> levels;
+            for (const char* number : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+                levels.push_back(&button(cells, number));
+            }
+            levels[2]->interactable = false;
+            events.SetSelectedGameObject(&levels[1]->gameObject());
+
+            Text& hint = *stretched("hint", canvas.transform(), {16, 52}, {16, 0})
+                              .gameObject()
+                              .AddComponent<TextRenderer>();
+            hint.rectTransform().SetAnchorMax({1, 0});
+            hint.rectTransform().SetOffsetMax({-16, 100});
+            hint.SetText(
+                "Wähle eine Ebene mit den Pfeiltasten und drücke Enter, oder Esc für zurück.");
+            hint.fontSize = 12;
+            hint.color = {0.7f, 0.74f, 0.8f, 1};
+            hint.horizontalAlignment = HorizontalAlignment::Left;
+            hint.verticalAlignment = VerticalAlignment::Top;
+
+            RectTransform& bottom = stretched("buttons", canvas.transform(), {0, 10}, {0, 0});
+            bottom.SetAnchorMax({1, 0});
+            bottom.SetOffsetMax({0, 44});
+            bottom.gameObject().AddComponent<RowLayout>()->spacing = 12;
+            button(bottom, "Zurück").isCancelButton = true;
+            button(bottom, "Weiter");
+
+            Frame();
+            const auto first =
+                dynamic_cast<RectTransform&>(levels[0]->transform()).GetWorldCorners();
+            Input::Push(InputEvent::MouseMotion(
+                {(first[0].x + first[2].x) / 2, (first[0].y + first[2].y) / 2}));
+            Frame();
+            RenderPipeline::Render(*device);
+            Input::Reset();
+            const RgbaImage image = device->ReadPixels({0, 0, screen.width, screen.height});
+            EXPECT_EQ(WritePng(image, TestOutputFolder() /
+                                          (std::string("canvas-menu-") + screen.name + ".png")),
+                      "");
+            EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+            EXPECT_EQ(levels[0]->state(), Button::State::Hovered);
+            EXPECT_EQ(levels[1]->state(), Button::State::Selected);
+            DestroyImmediate(&canvas.gameObject());
+        }
+        Shader::ClearCache();
+        Services::SetResources(nullptr);
+        device.reset();
+    }
 }
 
 }  // namespace

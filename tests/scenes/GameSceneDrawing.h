@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameScenePlay.h"
+#include "OffscreenGlTest.h"
+#include "PngScreenshot.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/GlRenderDevice.h"
+
+namespace SceneTesting {
+
+// The shipped game drawn as a player sees it: the play fixture with the real OpenGL device
+// drawing every frame into a hidden window of SDL's offscreen driver, width() × height()
+// pixels. Skipped when no context can be made.
+class GameSceneDrawing : public GameScenePlay {
+protected:
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    void SetUp() override {
+        GameScenePlay::SetUp();
+        std::string error;
+        window_ = engine::Testing::OpenOffscreenWindow(width(), height(), error);
+        if (!window_) {
+            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
+        }
+        device_ = std::make_unique<engine::GlRenderDevice>();
+        engine::Engine::Instance().hooks.render = [this] {
+            engine::RenderPipeline::Render(*device_);
+        };
+    }
+    void TearDown() override {
+        engine::Engine::Instance().hooks.render = nullptr;
+        GameScenePlay::TearDown();
+        device_.reset();
+        window_.reset();
+    }
+
+    // Frames of a 60 Hz display.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame(1.0 / 60.0);
+        }
+    }
+
+    engine::RgbaImage LastFrame() { return device_->ReadPixels({0, 0, width(), height()}); }
+
+    // The last frame drawn, also written as `name` into the test's build folder.
+    engine::RgbaImage Screenshot(const std::string& name) {
+        engine::RgbaImage image = LastFrame();
+        EXPECT_EQ(engine::Testing::WritePng(image, engine::Testing::TestOutputFolder() / name), "");
+        return image;
+    }
+
+private:
+    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::GlRenderDevice> device_;
+};
+
+}  // namespace SceneTesting
