@@ -2,6 +2,7 @@
 
 #include "MascotVideos.h"
 #include "MenuLook.h"
+#include "PlayerControls.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/HapticReceiver.h"
@@ -39,6 +40,7 @@ void GameScenes::BuildKeptObject() {
     kept->AddComponent<engine::HapticReceiver>();
     kept->AddComponent<HapticsView>();
     kept->AddComponent<AnalyticsInit>();
+    scenes::AddControlDetectors(kept);
 }
 
 void GameScenes::BuildIntro() {
@@ -71,4 +73,5 @@ void GameScenes::BuildIntro() {
     controller->quitBtn = &quit->gameObject();
 
     scenes::AddIntroWelcome();
+    scenes::AddGamepadIntroMenu();
 }

@@ -25,6 +25,11 @@ public:
     static void SetBindings(InputBindings bindings) { bindings_ = std::move(bindings); }
 
     static const InputState& state() { return state_; }
+    // The interface took these presses (InputState::UseKeyDown).
+    static void UseKeyDown(KeyCode key) { state_.UseKeyDown(key); }
+    static void UseGamepadButtonDown(int pad, GamepadButton button) {
+        state_.UseGamepadButtonDown(pad, button);
+    }
 
     static bool GetKey(KeyCode key) { return state_.GetKey(key); }
     static bool GetKeyDown(KeyCode key) { return state_.GetKeyDown(key); }

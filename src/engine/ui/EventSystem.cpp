@@ -154,27 +154,7 @@ void EventSystem::ProcessKeys() {
     if (const GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) {
         selected_ = nullptr;
     }
-    static constexpr std::pair<KeyCode, MoveDirection> kArrows[] = {
-        {KeyCode::LeftArrow, MoveDirection::Left},
-        {KeyCode::RightArrow, MoveDirection::Right},
-        {KeyCode::UpArrow, MoveDirection::Up},
-        {KeyCode::DownArrow, MoveDirection::Down},
-    };
-    for (const auto& [key, direction] : kArrows) {
-        if (Input::GetKeyDown(key)) {
-            Move(direction);
-        }
-    }
-    // Space is a character while an input field is being edited.
-    const GameObject* selected = selected_.get();
-    const auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
-    const bool typing = field != nullptr && field->isFocused();
-    if (Input::GetKeyDown(KeyCode::Return) || (!typing && Input::GetKeyDown(KeyCode::Space))) {
-        Submit();
-    }
-    if (Input::GetKeyDown(KeyCode::Escape)) {
-        Cancel();
-    }
+    navigation_.Process(*this);
 }
 
 bool EventSystem::Move(MoveDirection direction) {
