@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ButtonStates.h"
@@ -40,6 +41,9 @@ public:
     // In the order the fingers went down. A finger id can be listed twice in the frame in
     // which one finger ended and another took its id: the ended one first.
     const std::vector<Touch>& touches() const { return touches_; }
+
+    // The text typed during this frame, UTF-8, in the order it came.
+    const std::string& inputString() const { return inputString_; }
 
     // Whether the window lost its focus during this frame: the holds that ended with it were
     // cancelled rather than released by the player.
@@ -80,6 +84,7 @@ private:
     Vector2 mousePosition_{0, 0};
     Vector2 scrollDelta_{0, 0};
     std::vector<Touch> touches_;
+    std::string inputString_;
     bool focusLost_ = false;
     std::map<int, Gamepad> gamepads_;
     long connections_ = 0;

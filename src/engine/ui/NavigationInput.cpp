@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "EventSystem.h"
+#include "InputField.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/GamepadPlayer.h"
 #include "engine/input/Input.h"
 
@@ -38,7 +40,11 @@ void NavigationInput::Process(EventSystem& events) {
             Input::UseKeyDown(key);
         }
     }
-    if ((Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) &&
+    // Space is a character while an input field is being edited.
+    const GameObject* selected = events.currentSelectedGameObject();
+    const auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    const bool typing = field != nullptr && field->isFocused();
+    if ((Input::GetKeyDown(KeyCode::Return) || (!typing && Input::GetKeyDown(KeyCode::Space))) &&
         events.Submit()) {
         Input::UseKeyDown(KeyCode::Return);
         Input::UseKeyDown(KeyCode::Space);
