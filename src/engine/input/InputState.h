@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     bool GetKey(KeyCode key) const { return keys_.Held(key); }
     bool GetKeyDown(KeyCode key) const { return keys_.Down(key); }
     bool GetKeyUp(KeyCode key) const { return keys_.Up(key); }
+    // Whether a held key repeated during this frame (text editing keys act again on it).
+    bool GetKeyRepeat(KeyCode key) const { return keyRepeats_.contains(key); }
 
     bool GetMouseButton(MouseButton button) const { return mouseButtons_.Held(button); }
     bool GetMouseButtonDown(MouseButton button) const { return mouseButtons_.Down(button); }
@@ -70,6 +73,7 @@ private:
     Vector2 mousePosition_{0, 0};
     Vector2 scrollDelta_{0, 0};
     std::vector<Touch> touches_;
+    std::set<KeyCode> keyRepeats_;
     std::string inputString_;
     bool focusLost_ = false;
     std::map<int, Gamepad> gamepads_;
