@@ -34,6 +34,7 @@ public:
     static bool GetKey(KeyCode key) { return state_.GetKey(key); }
     static bool GetKeyDown(KeyCode key) { return state_.GetKeyDown(key); }
     static bool GetKeyUp(KeyCode key) { return state_.GetKeyUp(key); }
+    static bool GetKeyRepeat(KeyCode key) { return state_.GetKeyRepeat(key); }
     static bool GetMouseButton(MouseButton button) { return state_.GetMouseButton(button); }
     static bool GetMouseButtonDown(MouseButton button) { return state_.GetMouseButtonDown(button); }
     static bool GetMouseButtonUp(MouseButton button) { return state_.GetMouseButtonUp(button); }
