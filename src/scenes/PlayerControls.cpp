@@ -76,6 +76,7 @@ void AddBoardCursor(const SceneCameras& cameras) {
     swap->camera = cameras.main->GetComponent<engine::Camera>();
     auto look = std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
     look->SetTexture("_MainTex", CursorDot());
+    look->SetColor("_Color", {1, 1, 1, 1});
     look->renderState.blend = engine::BlendMode::Alpha;
     look->renderState.depthWrite = false;
     swap->cursor = engine::Prefab("Cursor", [look](GameObject& root) {

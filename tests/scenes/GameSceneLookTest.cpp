@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/TestHaptics.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -91,6 +92,8 @@ protected:
         }));
         TutorialManager::CompleteStep(TutorialSteps::selectcolor);
         TutorialManager::CompleteStep(TutorialSteps::startingpoint);
+        // The mouse off the window, so that its cursor dot is in none of the pictures.
+        engine::Input::Push(engine::InputEvent::MouseMotion({-100, -100}));
     }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
