@@ -7,6 +7,7 @@
 #include "game/content/ContentController.h"
 #include "game/controllers/MainMenuUIController.h"
 #include "game/controllers/StateInitSingletons.h"
+#include "game/controllers/analytics/AnalyticsConsentListener.h"
 #include "game/controllers/analytics/AnalyticsInit.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/GoToLevelOne.h"
@@ -37,6 +38,7 @@ void GameScenes::BuildKeptObject() {
     kept->AddComponent<SfxMuteView>();
     kept->AddComponent<engine::HapticReceiver>();
     kept->AddComponent<HapticsView>();
+    kept->AddComponent<AnalyticsConsentListener>();
     kept->AddComponent<AnalyticsInit>();
 }
 
@@ -68,4 +70,6 @@ void GameScenes::BuildIntro() {
     controller->playText = play->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitText = quit->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitBtn = &quit->gameObject();
+
+    AddConsentDialogue();
 }

@@ -130,12 +130,19 @@ protected:
 
     std::shared_ptr<engine::TestAnalyticsClient> analytics =
         std::make_shared<engine::TestAnalyticsClient>();
+    // The player has declined analytics in an earlier run, so no consent question stands in
+    // front of the game; a test of the question clears this before SetUp.
+    bool answeredConsent = true;
 
 private:
     void StartGame() {
         ResetRules();
         engine::Services::SetStoredSettings(
             std::make_shared<engine::SqliteStoredSettings>(folder_ / "settings.db"));
+        if (answeredConsent) {
+            engine::Services::StoredSettings().SetString(
+                std::string(StoredVariable::kKeyPrefix) + ConfigDataPaths::CONSENT_GIVEN, "Denied");
+        }
         SceneManager::SetBuildList(GameScenes::BuildList());
         SceneManager::LoadScene(0);
         Frame();
