@@ -1,6 +1,7 @@
 #include "GameScenes.h"
 
 #include "GameSceneParts.h"
+#include "MascotVideos.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -41,6 +42,7 @@ void GameScenes::BuildGame() {
     auto* flow = GameObject::Create("GameController")->AddComponent<GameController>();
     flow->fade = screen->layerFade;
     flow->winVFX = GameObject::Create("WinEffects")->AddComponent<engine::FeedbackPlayer>();
+    AddCelebration();
 
     // A new player comes straight here from the start, so the question is asked here too.
     AddConsentDialogue();

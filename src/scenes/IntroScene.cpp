@@ -1,5 +1,6 @@
 #include "GameScenes.h"
 
+#include "MascotVideos.h"
 #include "MenuLook.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
@@ -71,5 +72,6 @@ void GameScenes::BuildIntro() {
     controller->quitText = quit->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitBtn = &quit->gameObject();
 
+    scenes::AddIntroWelcome();
     AddConsentDialogue();
 }
