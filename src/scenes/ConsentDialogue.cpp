@@ -17,9 +17,12 @@ using engine::Vector2;
 // In front of every other canvas of the game.
 constexpr int kConsentOrder = 100;
 
-constexpr Vector2 kWindowSize{look::Steps(72), look::Steps(38)};
-constexpr float kQuestionHeight = look::Steps(14);
-constexpr Vector2 kLinkSize{look::Steps(26), look::Steps(5)};
+constexpr Vector2 kWindowSize{look::Steps(72), look::Steps(40)};
+// Three lines of the heading size: the German question takes them.
+constexpr float kQuestionHeight = look::Steps(16);
+constexpr Vector2 kLinkSize{look::Steps(30), look::Steps(5)};
+// A little below the middle, so that the menu's title above stays whole under the shade.
+constexpr float kWindowDrop = look::Steps(4);
 // The phone's sheet along the bottom edge, its buttons one above the other, thumb-sized.
 constexpr float kSheetHeight = look::Steps(52);
 constexpr float kSheetContentWidth = look::Steps(60);
@@ -75,6 +78,7 @@ GameObject* BuildDesktop(GameObject* dialogue) {
     GameObject* layout = AddLayout(dialogue, "DesktopConsent");
     GameObject* window =
         &look::AddPanel(layout, "Window", look::kSurface, kWindowSize)->gameObject();
+    look::Place(window, {0.5f, 0.5f}, kWindowSize, {0, -kWindowDrop});
     look::Place(&AddQuestion(window)->gameObject(), {0.5f, 1},
                 {kWindowSize.x - look::Steps(8), kQuestionHeight}, {0, -look::Steps(4)});
     const Answers answers = AddAnswers(window);
@@ -98,8 +102,8 @@ GameObject* BuildMobile(GameObject* dialogue) {
     rect.SetPivot({0.5f, 0});
     rect.SetOffsetMin({look::Steps(2), look::Steps(2)});
     rect.SetOffsetMax({-look::Steps(2), look::Steps(2) + kSheetHeight});
-    look::Place(&AddQuestion(sheet)->gameObject(), {0.5f, 1},
-                {kSheetContentWidth, kQuestionHeight + look::Steps(4)}, {0, -look::Steps(4)});
+    look::Place(&AddQuestion(sheet)->gameObject(), {0.5f, 1}, {kSheetContentWidth, kQuestionHeight},
+                {0, -look::Steps(4)});
     const Answers answers = AddAnswers(sheet);
     for (engine::Button* button : {answers.accept, answers.deny}) {
         look::Resize(*button, kThumbButton);

@@ -65,9 +65,12 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    // A new run of the game over the same settings file: nothing else is carried over.
+    // A new run of the game over the same settings file: nothing else is carried over but
+    // the test's window (the engine's hooks: drawing and pointer dispatch).
     void RestartGame() {
+        const engine::Engine::Hooks hooks = engine::Engine::Instance().hooks;
         engine::Engine::Instance().Reset(clock);
+        engine::Engine::Instance().hooks = hooks;
         engine::Services::StoredSettings().Save();
         StoredVariable::ForgetAllForTests();
         Skein::DataStore::Instance().Clear();
