@@ -2,6 +2,7 @@
 
 #include "GameSceneParts.h"
 #include "MascotVideos.h"
+#include "PlayerControls.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -23,7 +24,8 @@ void GameScenes::BuildGame() {
     BuildWrongGuessMarker();
     BuildTargetMarker(cameras.player);
     AddRevealEffects();
-    AddBoardInput(cameras);
+    AddGamepadPlay(cameras, AddBoardInput(cameras));
+    AddBoardCursor(cameras);
     GameObject::Create(GameController::kBackgroundName);
     GameObject::Create("Levels")->AddComponent<LevelController>();
 

@@ -2,6 +2,7 @@
 
 #include "MascotVideos.h"
 #include "MenuLook.h"
+#include "PlayerControls.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/HapticReceiver.h"
@@ -41,6 +42,7 @@ void GameScenes::BuildKeptObject() {
     kept->AddComponent<HapticsView>();
     kept->AddComponent<AnalyticsConsentListener>();
     kept->AddComponent<AnalyticsInit>();
+    scenes::AddControlDetectors(kept);
 }
 
 void GameScenes::BuildIntro() {
@@ -73,5 +75,6 @@ void GameScenes::BuildIntro() {
     controller->quitBtn = &quit->gameObject();
 
     scenes::AddIntroWelcome();
+    scenes::AddGamepadIntroMenu();
     AddConsentDialogue();
 }

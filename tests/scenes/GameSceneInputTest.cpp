@@ -12,10 +12,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/SdlInputEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "game/controllers/GameInputBindings.h"
+#include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
 
 namespace {
@@ -36,6 +39,7 @@ protected:
         eventSystem.AddRaycaster(std::make_shared<engine::CanvasRaycaster>());
         eventSystem.AddRaycaster(std::make_shared<engine::PhysicsRaycaster>());
         engine::Engine::Instance().hooks.dispatchPointerEvents = [this] { eventSystem.Process(); };
+        engine::Engine::Instance().hooks.layout = [] { engine::Canvas::LayoutAll(); };
         ASSERT_TRUE(RunUntil([] {
             return engine::SceneManager::GetActiveScene().name == GameScenes::kGame &&
                    Vars::Board();
@@ -243,6 +247,30 @@ TEST_F(GameSceneInput, WhileTheConsentQuestionStandsOnlyItsButtonsAndLinkTakeThe
     EXPECT_EQ(camera->GetTargetSpot(), target + engine::Vector2(1, 0));
     Press(SDLK_ESCAPE);
     EXPECT_EQ(Vars::mode(), GameScreen::kPause);
+}
+
+// Over the pause screen the keys work on its buttons alone: the arrows move the selection
+// and leave the board where it is, and one Escape on a cancel button only presses it.
+TEST_F(GameSceneInput, OverThePauseScreenTheKeysWorkOnItsButtonsAlone) {
+    BoardCameraView* camera =
+        engine::World::Instance().Find("User Camera")->GetComponent<BoardCameraView>();
+    const engine::Vector2 start = camera->GetTargetSpot();
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Key(SDL_KEYUP, SDLK_ESCAPE);
+    ASSERT_EQ(Vars::mode(), GameScreen::kPause);
+    engine::GameObject* resume = engine::World::Instance().Find("ResumeButton");
+    ASSERT_NE(resume, nullptr);
+    resume->GetComponent<engine::Button>()->isCancelButton = true;
+    for (SDL_Keycode arrow : {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT, SDLK_UP}) {
+        Key(SDL_KEYDOWN, arrow);
+        Key(SDL_KEYUP, arrow);
+    }
+    EXPECT_NE(eventSystem.currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(camera->GetTargetSpot(), start);
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame) << "resumed, and not paused again";
+    EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{GameScreen::kGame});
 }
 
 }  // namespace

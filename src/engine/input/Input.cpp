@@ -13,6 +13,7 @@ void Input::Reset() {
     queue_.clear();
     state_ = InputState{};
     holders_.clear();
+    textInputWanted_ = false;
 }
 
 void Input::Hold(const void* holder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,22 +16,28 @@ namespace engine {
 // this frame's state, which stays constant until the next frame.
 //
 // A window in front of everything can hold the input (InputHold): while one holder is
-// registered, the reads below see no key, mouse button, wheel notch, named button or axis, so
-// nothing behind the window acts on them. The pointer's position and the touches stay
-// readable; the interface's event system reads the whole frame through state(), so the
-// window's own buttons still work.
+// registered, the reads below (and the pad's actions, GamepadPlayer) see no key, mouse button,
+// wheel notch, named button or axis, so nothing behind the window acts on them. The pointer's
+// position and the touches stay readable; the interface's event system reads the whole frame
+// through state(), so the window's own buttons still work.
 class Input {
 public:
     static void Push(const InputEvent& event) { queue_.push_back(event); }
     // The frame's input phase.
     static void BeginFrame();
-    // Forgets queued events, every key held and every holder; the bindings are kept.
+    // Forgets queued events, every key held, every holder and the wish for text input; the
+    // bindings are kept.
     static void Reset();
     // The game's named buttons and axes.
     static void SetBindings(InputBindings bindings) { bindings_ = std::move(bindings); }
 
     // The whole frame, whether or not the input is held.
     static const InputState& state() { return state_; }
+    // The interface took these presses (InputState::UseKeyDown).
+    static void UseKeyDown(KeyCode key) { state_.UseKeyDown(key); }
+    static void UseGamepadButtonDown(int pad, GamepadButton button) {
+        state_.UseGamepadButtonDown(pad, button);
+    }
 
     // Registers `holder` (a second registration of the same one counts once); Release
     // removes it. The input is held while any holder is registered.
@@ -55,6 +62,13 @@ public:
     static const std::vector<Touch>& touches() { return state_.touches(); }
     static int touchCount() { return static_cast<int>(state_.touches().size()); }
     static bool focusLost() { return state_.focusLost(); }
+    static const std::string& inputString() { return state_.inputString(); }
+
+    // Whether the game takes typed text now (an input field is being edited): the platform
+    // backend turns its text input on and off to follow (and with it an on-screen keyboard
+    // where there is one). Typed text arrives in inputString().
+    static void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+    static bool textInputWanted() { return textInputWanted_; }
 
     static bool GetButton(std::string_view name) {
         return !held() && bindings_.GetButton(name, state_);
@@ -74,6 +88,7 @@ private:
     static inline std::vector<InputEvent> queue_;
     static inline InputState state_;
     static inline InputBindings bindings_;
+    static inline bool textInputWanted_ = false;
 };
 
 }  // namespace engine
