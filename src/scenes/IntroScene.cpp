@@ -9,6 +9,7 @@
 #include "game/content/ContentController.h"
 #include "game/controllers/MainMenuUIController.h"
 #include "game/controllers/StateInitSingletons.h"
+#include "game/controllers/analytics/AnalyticsConsentListener.h"
 #include "game/controllers/analytics/AnalyticsInit.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/GoToLevelOne.h"
@@ -39,6 +40,7 @@ void GameScenes::BuildKeptObject() {
     kept->AddComponent<SfxMuteView>();
     kept->AddComponent<engine::HapticReceiver>();
     kept->AddComponent<HapticsView>();
+    kept->AddComponent<AnalyticsConsentListener>();
     kept->AddComponent<AnalyticsInit>();
     scenes::AddControlDetectors(kept);
 }
@@ -74,4 +76,5 @@ void GameScenes::BuildIntro() {
 
     scenes::AddIntroWelcome();
     scenes::AddGamepadIntroMenu();
+    AddConsentDialogue();
 }
