@@ -1,6 +1,7 @@
 #include "GameScenes.h"
 
 #include "GameSceneParts.h"
+#include "MascotVideos.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -40,4 +41,5 @@ void GameScenes::BuildGame() {
     auto* flow = GameObject::Create("GameController")->AddComponent<GameController>();
     flow->fade = screen->layerFade;
     flow->winVFX = GameObject::Create("WinEffects")->AddComponent<engine::FeedbackPlayer>();
+    AddCelebration();
 }

@@ -35,8 +35,9 @@ GameScreen* BuildScreens(engine::GameObject* camera);
 
 // The heads-up texts over the board: the level card with its sign, and the game's version.
 void BuildHud();
-// The tutorial's hint for each step, its look while the player finds the starting point, and
-// the "tutorial" screen of `screen` that explains every step.
+// The tutorial's hint for each step, its veil over the board while the player turns the
+// wheel, its vignette while the player finds the starting point, and the "tutorial" screen of
+// `screen` that explains every step.
 void BuildTutorialViews(GameScreen& screen);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "GameScenes.h"
 
+#include "MascotVideos.h"
 #include "MenuLook.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
@@ -68,4 +69,6 @@ void GameScenes::BuildIntro() {
     controller->playText = play->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitText = quit->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitBtn = &quit->gameObject();
+
+    scenes::AddIntroWelcome();
 }

@@ -22,8 +22,10 @@ void AddSoundStep(engine::FeedbackPlayer& player, const char* name);
 std::shared_ptr<engine::Texture2D> PaintedTexture(
     int texels, const std::function<engine::Color(engine::Vector2 centre)>& paint);
 
-// The home screen's backdrop over `canvas`, with its animation: a slow breath while it waits,
-// and state "1", which lifts it away and then opens the board.
+// The home screen's backdrop over `canvas`, with its animation: a slow breath while it waits
+// (its blue rising by kHomeBreath and falling again), and state "1", which lifts it away and
+// then opens the board.
+constexpr float kHomeBreath = 0.03f;
 engine::GameObject* AddHomeBackground(engine::GameObject* canvas);
 
 }  // namespace scenes

@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GameRun.h"
+#include "ScriptedInput.h"
 #include "app/GameApplication.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -28,6 +27,7 @@
 namespace {
 
 using AppTesting::GameRun;
+using AppTesting::ScriptedInput;
 using engine::Vector2;
 
 // A player with a mouse: looks at the screen before each frame, as the game draws it, and
@@ -46,10 +46,7 @@ public:
 
     void operator()() {
         const std::int64_t frame = engine::Time::frameCount();
-        while (!scheduled_.empty() && scheduled_.front().first <= frame) {
-            SDL_PushEvent(&scheduled_.front().second);
-            scheduled_.pop_front();
-        }
+        input_.Pump();
         if (frame < busyUntil_ || !stuck.empty()) {
             return;
         }
@@ -206,62 +203,38 @@ private:
 
     void Wait(int frames) { busyUntil_ = engine::Time::frameCount() + frames; }
 
-    // An SDL event `after` frames from now, at a screen pixel (origin bottom left).
-    void Schedule(int after, SDL_Event event) {
-        scheduled_.emplace_back(engine::Time::frameCount() + after, event);
-    }
-    static SDL_Event MouseEvent(Uint32 type, Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
-        const int x = static_cast<int>(std::floor(at.x));
-        const int y = engine::Screen::height() - 1 - static_cast<int>(std::floor(at.y));
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        return event;
-    }
-
     void Click(Vector2 at) {
-        Schedule(0, MouseEvent(SDL_MOUSEMOTION, at));
-        Schedule(1, MouseEvent(SDL_MOUSEBUTTONDOWN, at));
-        Schedule(3, MouseEvent(SDL_MOUSEBUTTONUP, at));
+        input_.Click(at);
         Wait(15);
     }
 
     void Drag(Vector2 from, Vector2 by) {
-        Schedule(0, MouseEvent(SDL_MOUSEMOTION, from));
-        Schedule(1, MouseEvent(SDL_MOUSEBUTTONDOWN, from));
+        input_.Schedule(0, ScriptedInput::MouseEvent(SDL_MOUSEMOTION, from));
+        input_.Schedule(1, ScriptedInput::MouseEvent(SDL_MOUSEBUTTONDOWN, from));
         constexpr int kSteps = 4;
         for (int step = 1; step <= kSteps; ++step) {
             const Vector2 at = from + by * (static_cast<float>(step) / kSteps);
-            Schedule(1 + step, MouseEvent(SDL_MOUSEMOTION, at));
+            input_.Schedule(1 + step, ScriptedInput::MouseEvent(SDL_MOUSEMOTION, at));
         }
-        Schedule(2 + kSteps, MouseEvent(SDL_MOUSEBUTTONUP, from + by));
+        input_.Schedule(2 + kSteps, ScriptedInput::MouseEvent(SDL_MOUSEBUTTONUP, from + by));
         ++drags;
         Wait(20);
     }
 
     // One notch up over the board: the next colour of the palette.
     void Scroll(Vector2 at) {
-        Schedule(0, MouseEvent(SDL_MOUSEMOTION, at));
+        input_.Schedule(0, ScriptedInput::MouseEvent(SDL_MOUSEMOTION, at));
         SDL_Event wheel{};
         wheel.type = SDL_MOUSEWHEEL;
         wheel.wheel.y = 1;
         wheel.wheel.preciseY = 1;
         wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        Schedule(1, wheel);
+        input_.Schedule(1, wheel);
         ++scrolls;
         Wait(10);
     }
 
-    std::deque<std::pair<std::int64_t, SDL_Event>> scheduled_;
+    ScriptedInput input_;
     std::int64_t busyUntil_ = 0;
     bool settled_ = false;
     int picksForThisSpot_ = 0;

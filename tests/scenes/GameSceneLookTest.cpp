@@ -16,6 +16,7 @@
 #include "GameSceneDrawing.h"
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
+#include "VideoTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
@@ -25,12 +26,18 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
 #include "engine/services/ResourcePaths.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/TockIntroVideo.h"
+#include "game/VideoManager.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/ColorController.h"
 #include "game/controllers/level/ShippedPalettes.h"
 #include "game/model/ColorEquality.h"
 #include "game/model/ControlsType.h"
+#include "game/model/TutorialSteps.h"
 #include "game/model/Vars.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
 #include "game/views/colorwheel/ColorPickerWheelVB.h"
@@ -71,11 +78,20 @@ bool IsScenery(const Pixel& pixel) {
 class GameSceneLook : public SceneTesting::GameSceneDrawing {
 protected:
     GameSceneLook() = default;
-    GameSceneLook(int screenWidth, int screenHeight)
-        : width_(screenWidth), height_(screenHeight) {}
+    GameSceneLook(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {}
 
     int width() const override { return width_; }
     int height() const override { return height_; }
+
+    // Level 1 on screen, its new player past the tutorial's first two steps (turning the wheel
+    // and finding the starting point), whose veil and vignette would cover the board's look.
+    void OpenLevelOne() {
+        ASSERT_TRUE(RunUntil([] {
+            return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board();
+        }));
+        TutorialManager::CompleteStep(TutorialSteps::selectcolor);
+        TutorialManager::CompleteStep(TutorialSteps::startingpoint);
+    }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
         return engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
@@ -150,8 +166,9 @@ private:
 };
 
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    // The board alone: the heads-up card's scrolling sign would change the pictures compared.
+    engine::World::Instance().Find("HudCanvas")->SetActive(false);
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
@@ -220,11 +237,61 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     }
 }
 
+// The win screen opens with one of the mascot's celebrations in a frame over the won board;
+// the frame goes when the video ends.
+TEST_F(GameSceneLook, ACelebrationPlaysOverTheWonBoardWhenTheWinScreenOpens) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    const engine::GameObject* surface = engine::World::Instance().Find("CelebrationVideo");
+    ASSERT_NE(surface, nullptr);
+    const engine::GameObject* canvas = surface->GetComponent<VideoManager>()->videoCanvas.get();
+    const auto* player = surface->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(canvas && player);
+    PlayTheBoard();
+    ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
+    Frames(90);
+    EXPECT_FALSE(canvas->activeSelf()) << "nothing plays before the win screen";
+    const engine::RgbaImage won = Screenshot("game-level1-won-before-celebration.png");
+
+    ASSERT_TRUE(RunUntil([] { return Vars::modeCode->layerWin->activeSelf(); }, 6));
+    Frames(1);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(canvas->activeSelf());
+    Frames(45);
+    const engine::RgbaImage celebration = Screenshot("game-level1-celebration.png");
+    Frames(30);
+    Screenshot("game-level1-celebration-later.png");
+
+    // The frame is white around the picture, a little above the screen's middle; the board
+    // shows on both sides of it.
+    const int middle = kWidth / 2;
+    const int rise = kHeight / 2 + 40;
+    for (const int x : {middle - 206, middle + 206}) {
+        const Pixel frame = At(celebration, x, rise);
+        EXPECT_GT(std::min({frame[0], frame[1], frame[2]}), 235) << "at " << x;
+    }
+    EXPECT_GT(ChangedPixels(won, celebration), 400 * 400 * 9 / 10);
+    EXPECT_EQ(At(celebration, 2, 2), At(won, 2, 2));
+
+    ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
+                                            [player] { return !player->isPlaying(); }));
+    Frames(2);
+    EXPECT_FALSE(canvas->activeSelf());
+    // The win screen stays, but the frame is gone with the video: the board shows again where
+    // the frame stood.
+    const engine::RgbaImage after = Screenshot("game-level1-after-celebration.png");
+    for (const int x : {middle - 206, middle + 206}) {
+        EXPECT_EQ(At(after, x, rise), At(won, x, rise)) << "at " << x;
+    }
+    for (const auto& line : console->Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+    }
+}
+
 // The circuit board behind the board and the board's frame take the selected colour; the
 // board itself does not change.
 TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     // The victory view: the whole board in view, every spot showing its colour.
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
@@ -286,8 +353,7 @@ TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
 }
 
 TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     Frames(90);
     const SpotData* next = NextGuess();
     ASSERT_NE(next, nullptr);
@@ -539,6 +605,70 @@ TEST_P(GameSceneLookOnScreen, TheBoardTheWheelAndTheGuessesCloseUpAndFromAfar) {
     ASSERT_EQ(BoardController::GuessSpot(2, 2), GuessResult::Correct);
     Frames(6);
     Screenshot(Named("guesses"));
+}
+
+// The mascot's celebration over the won board and its welcome in the menu's corner: on either
+// screen each frame lies wholly on the screen, white at its edges, and the welcome leaves the
+// menu's buttons as they are.
+TEST_P(GameSceneLookOnScreen, TheMascotsVideosStandWhollyOnTheScreen) {
+    const auto frameOnScreen = [this](const engine::GameObject* canvas,
+                                      const engine::RgbaImage& image) {
+        const auto& rect =
+            static_cast<const engine::RectTransform&>(*canvas->transform().GetChild(0));
+        const std::array<engine::Vector3, 4> corners = rect.GetWorldCorners();
+        const int left = static_cast<int>(corners[0].x);
+        const int bottom = static_cast<int>(corners[0].y);
+        const int right = static_cast<int>(corners[2].x);
+        const int top = static_cast<int>(corners[2].y);
+        EXPECT_GE(left, 0);
+        EXPECT_GE(bottom, 0);
+        EXPECT_LE(right, width());
+        EXPECT_LE(top, height());
+        const Pixel edge = At(image, (left + right) / 2, bottom + 4);
+        EXPECT_GT(std::min({edge[0], edge[1], edge[2]}), 235);
+    };
+    const auto videoOf = [](const char* name) {
+        const engine::GameObject* surface = engine::World::Instance().Find(name);
+        EXPECT_NE(surface, nullptr) << name;
+        return surface;
+    };
+
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    const engine::GameObject* celebration = videoOf("CelebrationVideo");
+    ASSERT_NE(celebration, nullptr);
+    PlayTheBoard();
+    ASSERT_TRUE(RunUntil([] { return Vars::modeCode->layerWin->activeSelf(); }, 10));
+    Frames(45);
+    ASSERT_TRUE(celebration->GetComponent<engine::VideoPlayer>()->isPlaying());
+    frameOnScreen(celebration->GetComponent<VideoManager>()->videoCanvas.get(),
+                  Screenshot(std::string("mascot-") + GetParam().name + "-celebration.png"));
+
+    Vars::SetCurrentTutorialStep(TutorialSteps::complete);
+    SceneManager::LoadScene(GameScenes::kIntro);
+    Frames(40);
+    const engine::GameObject* welcome = videoOf("IntroVideo");
+    ASSERT_NE(welcome, nullptr);
+    const auto* player = welcome->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(player->isPlaying());
+    const engine::RgbaImage shown =
+        Screenshot(std::string("mascot-") + GetParam().name + "-welcome.png");
+    frameOnScreen(welcome->GetComponent<TockIntroVideo>()->videoCanvas.get(), shown);
+    ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
+                                            [player] { return !player->isPlaying(); }));
+    // The welcome stands clear of every button of the menu.
+    const auto& frame = static_cast<const engine::RectTransform&>(
+        *welcome->GetComponent<TockIntroVideo>()->videoCanvas->transform().GetChild(0));
+    const std::array<engine::Vector3, 4> video = frame.GetWorldCorners();
+    for (const engine::GameObject* root : engine::World::Instance().RootObjects()) {
+        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            const std::array<engine::Vector3, 4> corners =
+                static_cast<const engine::RectTransform&>(button->transform()).GetWorldCorners();
+            const bool apart = corners[2].x <= video[0].x || corners[0].x >= video[2].x ||
+                               corners[2].y <= video[0].y || corners[0].y >= video[2].y;
+            EXPECT_TRUE(apart) << button->gameObject().name();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLookOnScreen,

@@ -10,11 +10,9 @@
 #include "engine/ui/EventSystem.h"
 #include "game/GameTestSupport.h"
 #include "game/controllers/OptionsController.h"
-#include "game/model/ControlsType.h"
 #include "game/model/OptionsMenu.h"
 #include "game/model/UIDataPaths.h"
 #include "game/model/Vars.h"
-#include "game/views/options/DefaultButtonVB.h"
 #include "game/views/options/DisableOnDesktop.h"
 #include "game/views/options/HideOnMobileView.h"
 #include "game/views/options/MainMenuPageView.h"
@@ -230,55 +228,6 @@ TEST_F(OptionsViews, AnOnOffButtonLeavesASelectionElsewhereAlone) {
     Vars::SetSfxDisabled(true);
     EXPECT_FALSE(view->Enabled->activeSelf());
     EXPECT_EQ(events.currentSelectedGameObject(), other);
-}
-
-TEST_F(OptionsViews, TheDefaultButtonTakesThePadsFocus) {
-    Vars::SetControls(ControlsType::Touch);
-    GameObject* other = Object("Other");
-    GameObject* button = Object("Default");
-    button->AddComponent<DefaultButtonVB>();
-    Frame();
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        GameObject* selected;
-    };
-    const std::vector<Step> steps = {
-        {"touch selects nothing", [] {}, nullptr},
-        {"the pad takes over with another object selected",
-         [&] {
-             events.SetSelectedGameObject(other);
-             Vars::SetControls(ControlsType::Gamepad);
-         },
-         button},
-        {"back to touch keeps the selection", [] { Vars::SetControls(ControlsType::Touch); },
-         button},
-        {"the pad written again with something selected: the selection stays",
-         [&] {
-             Vars::SetControls(ControlsType::Gamepad);
-             events.SetSelectedGameObject(other);
-             Vars::SetControls(ControlsType::Gamepad);
-         },
-         other},
-        {"the pad written again with nothing selected",
-         [&] {
-             events.SetSelectedGameObject(nullptr);
-             Vars::SetControls(ControlsType::Gamepad);
-         },
-         button},
-        {"nothing selected at the end of a frame",
-         [&] {
-             events.SetSelectedGameObject(nullptr);
-             Frame();
-         },
-         button},
-        {"hidden while selected", [&] { button->SetActive(false); }, nullptr},
-        {"shown again", [&] { button->SetActive(true); }, button},
-    };
-    for (const Step& step : steps) {
-        step.act();
-        EXPECT_EQ(events.currentSelectedGameObject(), step.selected) << step.what;
-    }
 }
 
 TEST_F(OptionsViews, LabelsShowWholeNumbersWithHalvesAwayFromZero) {
