@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Button.h"
+#include "NavigationHandlers.h"
 #include "NavigationTargets.h"
 #include "PointerHandlers.h"
 #include "engine/core/Behaviour.h"
@@ -62,6 +63,25 @@ GameObject* Deliver(GameObject* from, const PointerEventData& data,
         Send<Handler>(*receiver, data, event);
     }
     return receiver;
+}
+
+// Offers a step to the receiving components of `object` in order, until one takes it.
+template <class Handler, class... Args>
+bool Offer(const GameObject* object, bool (Handler::*step)(Args...), Args... args) {
+    if (object == nullptr) {
+        return false;
+    }
+    std::vector<Ref<Component>> components;
+    for (const auto& component : object->components()) {
+        components.emplace_back(component.get());
+    }
+    for (const Ref<Component>& component : components) {
+        if (component && Receives<Handler>(*component) &&
+            (dynamic_cast<Handler&>(*component).*step)(args...)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 EventSystem*& CurrentSystem() {
@@ -153,6 +173,9 @@ void EventSystem::ProcessKeys() {
 }
 
 bool EventSystem::Move(MoveDirection direction) {
+    if (Offer(selected_.get(), &IMoveHandler::OnMove, direction)) {
+        return true;
+    }
     const NavigationTargets targets = NavigationTargets::Find(*this, selected_.get());
     if (!targets.selectedPosition()) {
         selected_ = targets.defaultObject();
@@ -168,11 +191,20 @@ bool EventSystem::Move(MoveDirection direction) {
 
 bool EventSystem::Submit() {
     const GameObject* selected = selected_.get();
+    if (Offer(selected, &ISubmitHandler::OnSubmit)) {
+        return true;
+    }
     Button* button = selected ? selected->GetComponent<Button>() : nullptr;
     return button != nullptr && button->Click();
 }
 
 bool EventSystem::Cancel() {
+    for (const Transform* at = selected_ ? &selected_->transform() : nullptr; at;
+         at = at->parent()) {
+        if (Offer(&at->gameObject(), &ICancelHandler::OnCancel)) {
+            return true;
+        }
+    }
     Button* button = NavigationTargets::Find(*this, nullptr).cancelButton();
     return button != nullptr && button->Click();
 }

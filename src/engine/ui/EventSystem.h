@@ -48,10 +48,11 @@ public:
     void SetSelectedGameObject(GameObject* selected);
 
     // Navigation, from the keyboard (and a pad the same way); each reports whether it did
-    // anything. Move selects the nearest button in `direction` from the selected object
-    // (NavigationTargets::Nearest), or, with nothing on screen selected, the front-most default
-    // object. Submit presses the selected object's button. Cancel presses the front-most cancel
-    // button.
+    // anything. Each is offered to the selected object's widgets first (NavigationHandlers.h):
+    // a selected slider takes left and right, an open list its steps. Otherwise Move selects the
+    // nearest button in `direction` from the selected object (NavigationTargets::Nearest), or, with
+    // nothing on screen selected, the front-most default object. Submit presses the selected
+    // object's button. Cancel presses the front-most cancel button.
     bool Move(MoveDirection direction);
     bool Submit();
     bool Cancel();
