@@ -6,10 +6,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/TestScreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/GameTestSupport.h"
 #include "game/controllers/OptionsController.h"
+#include "game/controllers/audio/AudioController.h"
 #include "game/model/OptionsMenu.h"
 #include "game/model/UIDataPaths.h"
 #include "game/model/Vars.h"
@@ -18,6 +24,8 @@
 #include "game/views/options/MainMenuPageView.h"
 #include "game/views/options/OnOffButtonView.h"
 #include "game/views/options/OptionCategoryPanelView.h"
+#include "game/views/options/OptionsAudioView.h"
+#include "game/views/options/OptionsGraphicsView.h"
 #include "game/views/options/OptionsPageView.h"
 #include "game/views/options/OptionsView.h"
 #include "game/views/options/WholeNumberText.h"
@@ -228,6 +236,129 @@ TEST_F(OptionsViews, AnOnOffButtonLeavesASelectionElsewhereAlone) {
     Vars::SetSfxDisabled(true);
     EXPECT_FALSE(view->Enabled->activeSelf());
     EXPECT_EQ(events.currentSelectedGameObject(), other);
+}
+
+// The audio page's widgets and its view, made as a scene makes them; with `audio` the sound
+// controller is there too.
+struct AudioPage {
+    explicit AudioPage(bool audio) {
+        engine::World::Instance().BeginConstruction();
+        if (audio) {
+            GameObject::Create("Sounds")->AddComponent<AudioController>();
+        }
+        view = GameObject::Create("Audio")->AddComponent<OptionsAudioView>();
+        view->musicSlider = GameObject::Create("Music")->AddComponent<engine::Slider>();
+        view->sfxSlider = GameObject::Create("Effects")->AddComponent<engine::Slider>();
+        view->ttsSlider = GameObject::Create("Speech")->AddComponent<engine::Slider>();
+        view->ttsToggle = GameObject::Create("SpeechOn")->AddComponent<engine::Toggle>();
+        view->musicValueText = GameObject::Create("MusicValue")->AddComponent<engine::Text>();
+        view->sfxValueText = GameObject::Create("EffectsValue")->AddComponent<engine::Text>();
+        view->ttsValueText = GameObject::Create("SpeechValue")->AddComponent<engine::Text>();
+        engine::World::Instance().EndConstruction();
+    }
+    OptionsAudioView* view;
+};
+
+TEST_F(OptionsViews, TheAudioPageStartsAtTheStoredVolumesWithoutWritingThem) {
+    Vars::SetMusicVolume(0.5f);
+    Vars::SetSfxVolume(0.25f);
+    ListenerScope scope;
+    int musicWrites = 0;
+    Skein::DataStore::Instance().AddListener(
+        "music.volume", Skein::Callback<>::Wrap([&] { ++musicWrites; }), false);
+    AudioPage page(true);
+    Frame();
+    EXPECT_EQ(page.view->musicSlider->value(), 50);
+    EXPECT_EQ(page.view->musicValueText->text(), "50");
+    EXPECT_EQ(page.view->sfxSlider->value(), 25);
+    EXPECT_EQ(page.view->sfxValueText->text(), "25");
+    EXPECT_EQ(musicWrites, 0);
+    EXPECT_EQ(Vars::SfxVolume(), 0.25f);
+}
+
+TEST_F(OptionsViews, TheVolumeSlidersSetAHundredthOfTheirValueAndLabelIt) {
+    AudioPage page(true);
+    Frame();
+    struct Case {
+        engine::Slider* slider;
+        engine::Text* label;
+        float (*volume)();
+        float value;
+        const char* text;
+    };
+    OptionsAudioView& view = *page.view;
+    for (const Case& c : std::vector<Case>{
+             {view.musicSlider, view.musicValueText, &Vars::MusicVolume, 50, "50"},
+             {view.musicSlider, view.musicValueText, &Vars::MusicVolume, 33.4f, "33"},
+             {view.musicSlider, view.musicValueText, &Vars::MusicVolume, 0, "0"},
+             {view.sfxSlider, view.sfxValueText, &Vars::SfxVolume, 50, "50"},
+             {view.sfxSlider, view.sfxValueText, &Vars::SfxVolume, 32.5f, "33"},
+         }) {
+        c.slider->SetValue(c.value);
+        EXPECT_FLOAT_EQ(c.volume(), c.value / 100) << c.value;
+        EXPECT_EQ(c.label->text(), c.text) << c.value;
+    }
+    view.ttsSlider->SetValue(72.6f);
+    EXPECT_EQ(view.ttsValueText->text(), "73");
+    view.ttsToggle->SetIsOn(true);
+    view.ttsToggle->SetIsOn(false);
+    const auto& lines = console->Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].message, "TTS is now enabled");
+    EXPECT_EQ(lines.back().message, "TTS is now disabled");
+}
+
+TEST_F(OptionsViews, WithoutASoundControllerTheMusicSliderOnlyRelabelsAndWarnsOnce) {
+    Vars::SetMusicVolume(1);
+    AudioPage page(false);
+    Frame();
+    for (float value : {40.0f, 30.0f, 20.0f}) {
+        page.view->musicSlider->SetValue(value);
+    }
+    EXPECT_EQ(Vars::MusicVolume(), 1);
+    EXPECT_EQ(page.view->musicValueText->text(), "20");
+    EXPECT_EQ(console->Lines(),
+              (std::vector<engine::MemoryConsole::Line>{
+                  {engine::LogLevel::Warning, OptionsAudioView::kNoAudioControllerLog}}));
+}
+
+TEST_F(OptionsViews, TheDisplayModeShowsTheCurrentModeAndAnyIndexButTheFirstIsWindowed) {
+    for (bool fullScreen : {false, true}) {
+        auto screen = std::make_shared<engine::TestScreen>();
+        if (fullScreen) {
+            screen->fullScreenMode = engine::FullScreenMode::FullScreenWindow;
+        }
+        engine::Services::SetScreen(screen);
+        auto* view = Object("Graphics")->AddComponent<OptionsGraphicsView>();
+        view->displayModeDropdown = Object("Mode")->AddComponent<engine::Dropdown>();
+        view->displayModeDropdown->SetOptions({"Full screen", "Windowed"});
+        Frame();
+        EXPECT_EQ(view->displayModeDropdown->value(), fullScreen ? 0 : 1);
+        EXPECT_EQ(screen->fullScreenMode.has_value(), fullScreen)
+            << "showing the mode does not set it";
+
+        struct Case {
+            int index;
+            engine::FullScreenMode mode;
+        };
+        for (const Case& c : std::vector<Case>{{0, engine::FullScreenMode::FullScreenWindow},
+                                               {1, engine::FullScreenMode::Windowed},
+                                               {0, engine::FullScreenMode::FullScreenWindow},
+                                               {2, engine::FullScreenMode::Windowed}}) {
+            view->ChangeDisplayMode(c.index);
+            EXPECT_EQ(screen->fullScreenMode, c.mode) << c.index;
+        }
+        engine::Dropdown& dropdown = *view->displayModeDropdown;
+        screen->fullScreenMode = fullScreen ? engine::FullScreenMode::FullScreenWindow
+                                            : engine::FullScreenMode::Windowed;
+        dropdown.SetValue(1 - dropdown.value());
+        EXPECT_EQ(screen->IsFullScreen(), !fullScreen) << "choosing the other mode changes it";
+        dropdown.SetValue(0);
+        EXPECT_TRUE(screen->IsFullScreen());
+        dropdown.SetValue(2);
+        EXPECT_EQ(screen->fullScreenMode, engine::FullScreenMode::Windowed)
+            << "the dropdown takes 2 as its last option";
+    }
 }
 
 TEST_F(OptionsViews, LabelsShowWholeNumbersWithHalvesAwayFromZero) {
