@@ -10,6 +10,7 @@ void Input::BeginFrame() {
 void Input::Reset() {
     queue_.clear();
     state_ = InputState{};
+    textInputWanted_ = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     static void Push(const InputEvent& event) { queue_.push_back(event); }
     // The frame's input phase.
     static void BeginFrame();
-    // Forgets queued events and every hold; the bindings are kept.
+    // Forgets queued events, every hold and the wish for text input; the bindings are kept.
     static void Reset();
     // The game's named buttons and axes.
     static void SetBindings(InputBindings bindings) { bindings_ = std::move(bindings); }
@@ -36,6 +37,13 @@ public:
     static const std::vector<Touch>& touches() { return state_.touches(); }
     static int touchCount() { return static_cast<int>(state_.touches().size()); }
     static bool focusLost() { return state_.focusLost(); }
+    static const std::string& inputString() { return state_.inputString(); }
+
+    // Whether the game takes typed text now (an input field is being edited): the platform
+    // backend turns its text input on and off to follow (and with it an on-screen keyboard
+    // where there is one). Typed text arrives in inputString().
+    static void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+    static bool textInputWanted() { return textInputWanted_; }
 
     static bool GetButton(std::string_view name) { return bindings_.GetButton(name, state_); }
     static bool GetButtonDown(std::string_view name) {
@@ -48,6 +56,7 @@ private:
     static inline std::vector<InputEvent> queue_;
     static inline InputState state_;
     static inline InputBindings bindings_;
+    static inline bool textInputWanted_ = false;
 };
 
 }  // namespace engine

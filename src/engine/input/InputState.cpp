@@ -19,6 +19,7 @@ void InputState::BeginFrame(std::span<const InputEvent> events) {
     }
     scrollDelta_ = {0, 0};
     focusLost_ = false;
+    inputString_.clear();
     std::erase_if(touches_, Finished);
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
@@ -80,6 +81,9 @@ void InputState::Apply(const InputEvent& event) {
             break;
         case Type::FocusLost:
             LoseFocus();
+            break;
+        case Type::TextTyped:
+            inputString_ += event.text;
             break;
         case Type::GamepadAdded:
             gamepads_.try_emplace(event.gamepad);

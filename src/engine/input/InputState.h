@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ButtonStates.h"
@@ -37,6 +38,9 @@ public:
     // which one finger ended and another took its id: the ended one first.
     const std::vector<Touch>& touches() const { return touches_; }
 
+    // The text typed during this frame, UTF-8, in the order it came.
+    const std::string& inputString() const { return inputString_; }
+
     // Whether the window lost its focus during this frame: the holds that ended with it were
     // cancelled rather than released by the player.
     bool focusLost() const { return focusLost_; }
@@ -66,6 +70,7 @@ private:
     Vector2 mousePosition_{0, 0};
     Vector2 scrollDelta_{0, 0};
     std::vector<Touch> touches_;
+    std::string inputString_;
     bool focusLost_ = false;
     std::map<int, Gamepad> gamepads_;
 };

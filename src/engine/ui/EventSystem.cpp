@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Button.h"
+#include "InputField.h"
 #include "NavigationHandlers.h"
 #include "NavigationTargets.h"
 #include "PointerHandlers.h"
@@ -164,7 +165,11 @@ void EventSystem::ProcessKeys() {
             Move(direction);
         }
     }
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
+    // Space is a character while an input field is being edited.
+    const GameObject* selected = selected_.get();
+    const auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    const bool typing = field != nullptr && field->isFocused();
+    if (Input::GetKeyDown(KeyCode::Return) || (!typing && Input::GetKeyDown(KeyCode::Space))) {
         Submit();
     }
     if (Input::GetKeyDown(KeyCode::Escape)) {

@@ -25,7 +25,8 @@ namespace engine {
 //
 // It keeps the interface's selected object, the one the keyboard works on, and after the
 // pointers it reads the keys that work on it: the arrows move it (Move), Enter and Space
-// press it (Submit), Escape presses the screen's cancel button (Cancel). While nothing is
+// press it (Submit; Space only while no input field is being edited, where it types a
+// space), Escape presses the screen's cancel button (Cancel). While nothing is
 // selected the arrows select the screen's default object, or do nothing, so that the keys
 // stay free for the game. A selected object that has been deactivated is no longer selected.
 // The event system made last is the current one.
