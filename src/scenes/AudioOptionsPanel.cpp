@@ -14,7 +14,8 @@ namespace {
 using engine::GameObject;
 
 constexpr float kGap = look::Steps(2);
-constexpr float kValueLeft = kOptionControlsLeft + look::kSliderSize.x + kGap;
+// Clear of the handle, which stands out past the track's ends.
+constexpr float kValueLeft = kOptionControlsLeft + look::kSliderSize.x + look::Steps(4);
 constexpr engine::Vector2 kValueSize{look::Steps(6), look::Steps(7)};
 constexpr float kSwitchLeft = kValueLeft + kValueSize.x + kGap;
 constexpr engine::Vector2 kSwitchSize{look::Steps(12), look::Steps(6)};

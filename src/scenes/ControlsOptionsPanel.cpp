@@ -25,8 +25,8 @@ const std::vector<Line> kLines = {
 };
 
 // The columns' left edges and widths; they fill the panel's width.
-constexpr std::array<float, 3> kLefts{0, look::Steps(23), look::Steps(52)};
-constexpr std::array<float, 3> kWidths{look::Steps(22), look::Steps(28), look::Steps(26)};
+constexpr std::array<float, 3> kLefts{0, look::Steps(22), look::Steps(53)};
+constexpr std::array<float, 3> kWidths{look::Steps(21), look::Steps(30), look::Steps(25)};
 constexpr float kLineHeight = look::Steps(5);
 
 }  // namespace

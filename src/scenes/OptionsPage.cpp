@@ -1,6 +1,7 @@
 #include "OptionsParts.h"
 
 #include "MenuLook.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RowLayout.h"
 #include "game/buttons/OptionsButtons.h"
 #include "game/model/OptionsMenu.h"
@@ -26,6 +27,24 @@ constexpr float kPanelsTop = look::Steps(19);
 constexpr float kPanelsBottom = look::Steps(12);
 constexpr float kRowHeight = look::Steps(7);
 constexpr float kRowPitch = look::Steps(9);
+
+constexpr float kTabGap = look::Steps(1);
+constexpr int kTabs = 4;
+
+// A bar under tab `index` that shows with `panel`: the tab of the panel in view.
+void MarkTab(GameObject* panel, int index) {
+    const float tabsWidth = kTabs * kTabSize.x + (kTabs - 1) * kTabGap;
+    const float panelWidth = kWindowSize.x - 2 * kMargin;
+    const float centre = (panelWidth - tabsWidth) / 2 + kTabSize.x / 2 +
+                         static_cast<float>(index) * (kTabSize.x + kTabGap);
+    GameObject* bar = look::AddRect(panel, "TabMark");
+    look::Place(bar, {0, 1}, {kTabSize.x - look::Steps(2), look::Steps(0.5f)},
+                {centre, look::Steps(1)});
+    look::RectOf(bar).SetPivot({0.5f, 0});
+    auto* image = bar->AddComponent<engine::Image>();
+    image->color = look::kAccent;
+    image->raycastTarget = false;
+}
 
 engine::Button* AddTab(GameObject* row, const char* name, const char* stringId) {
     engine::Button* tab = look::AddMenuButton(row, name, stringId);
@@ -88,7 +107,7 @@ GameObject* AddOptionsWindow(GameObject* parent, const std::string& name, Option
 
     GameObject* tabs = look::AddRect(window, "Tabs");
     look::Place(tabs, {0.5f, 1}, {kWindowSize.x - 2 * kMargin, kTabSize.y}, {0, -kTabsTop});
-    tabs->AddComponent<engine::RowLayout>()->spacing = look::Steps(1);
+    tabs->AddComponent<engine::RowLayout>()->spacing = kTabGap;
     auto* view = window->AddComponent<OptionsView>();
     view->audioMenuButton = AddTab(tabs, "AudioTab", "ui_audio");
     view->audioMenuButton->gameObject().AddComponent<AudioOptionsButton>();
@@ -103,8 +122,11 @@ GameObject* AddOptionsWindow(GameObject* parent, const std::string& name, Option
     view->graphicsPanel = AddGraphicsPanel(area);
     view->languagePanel = AddLanguagePanel(area);
     view->controlsPanel = AddControlsPanel(area);
-    for (GameObject* hidden : {view->graphicsPanel, view->languagePanel, view->controlsPanel}) {
-        hidden->SetActive(false);
+    int tab = 0;
+    for (GameObject* panel :
+         {view->audioPanel, view->graphicsPanel, view->languagePanel, view->controlsPanel}) {
+        MarkTab(panel, tab++);
+        panel->SetActive(panel == view->audioPanel);
     }
 
     // The code page covers the tabs as well while the level codes are the options' menu.

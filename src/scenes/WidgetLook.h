@@ -15,7 +15,7 @@
 // each tinted by its state like the menu buttons.
 namespace scenes::look {
 
-constexpr engine::Vector2 kSliderSize{Steps(40), Steps(4)};
+constexpr engine::Vector2 kSliderSize{Steps(34), Steps(4)};
 constexpr float kToggleSide = Steps(5);
 constexpr engine::Vector2 kDropdownSize{Steps(36), Steps(6)};
 constexpr engine::Vector2 kInputFieldSize{Steps(40), Steps(7)};
