@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -86,9 +87,9 @@ int GameApplication::Run(const Options& options) {
     }
     engine::Services::SetStoredSettings(
         std::make_shared<engine::SqliteStoredSettings>(engine::UserFiles::SettingsDatabase()));
-    engine::Services::SetResources(
-        std::make_shared<engine::FileResources>(engine::ResourcePaths::BesideExecutable()));
-    auto application = std::make_shared<engine::DesktopApplication>();
+    const std::filesystem::path assets = engine::ResourcePaths::BesideExecutable();
+    engine::Services::SetResources(std::make_shared<engine::FileResources>(assets));
+    auto application = std::make_shared<engine::DesktopApplication>(assets);
     engine::Services::SetApplication(application);
     auto screen = std::make_shared<engine::SdlScreen>();
     screen->AttachWindow(window->native());

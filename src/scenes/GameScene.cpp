@@ -3,6 +3,7 @@
 #include "GameSceneParts.h"
 #include "MascotVideos.h"
 #include "PlayerControls.h"
+#include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -44,4 +45,7 @@ void GameScenes::BuildGame() {
     flow->fade = screen->layerFade;
     flow->winVFX = GameObject::Create("WinEffects")->AddComponent<engine::FeedbackPlayer>();
     AddCelebration();
+
+    // A new player comes straight here from the start, so the question is asked here too.
+    AddConsentDialogue();
 }

@@ -2,6 +2,7 @@
 
 #include "GameScenes.h"
 #include "MenuLook.h"
+#include "OptionsParts.h"
 #include "SceneHelpers.h"
 #include "engine/ui/RowLayout.h"
 #include "game/buttons/ExitToMainMenuButton.h"
@@ -9,6 +10,7 @@
 #include "game/buttons/gamebuttons/NextLevelButton.h"
 #include "game/buttons/gamebuttons/RestartGameButton.h"
 #include "game/controllers/GameController.h"
+#include "game/model/Vars.h"
 #include "game/views/FText.h"
 #include "game/views/GameScreen.h"
 #include "game/views/options/DefaultButtonVB.h"
@@ -21,6 +23,8 @@ using engine::GameObject;
 // The overlays are drawn in front of the board's interface.
 constexpr int kOverlayOrder = 10;
 constexpr engine::Vector2 kWindowSize{look::Steps(50), look::Steps(40)};
+// The pause window holds a fourth button.
+constexpr engine::Vector2 kPauseWindowSize{look::Steps(50), look::Steps(49)};
 // The win banner leaves the board's picture in view above it.
 constexpr engine::Vector2 kBannerSize{look::Steps(84), look::Steps(20)};
 constexpr engine::Vector2 kBannerButton{look::Steps(25), look::Steps(7)};
@@ -65,19 +69,25 @@ engine::Button* AddBackButton(GameObject* parent) {
 }
 
 // A window in the middle of the screen with a column of buttons under its title.
-GameObject* AddButtonWindow(GameObject* layer, const char* titleId) {
-    GameObject* window = look::AddWindow(CanvasOf(layer), "Window", titleId, kWindowSize);
+GameObject* AddButtonWindow(GameObject* layer, const char* titleId,
+                            engine::Vector2 size = kWindowSize) {
+    GameObject* window = look::AddWindow(CanvasOf(layer), "Window", titleId, size);
     return look::AddColumn(window, "Buttons", look::kButtonSize.x, look::kWindowTitleRoom);
 }
 
 void FillPause(GameObject* layer) {
-    GameObject* buttons = AddButtonWindow(layer, "ui_paused");
+    GameObject* buttons = AddButtonWindow(layer, "ui_paused", kPauseWindowSize);
     engine::Button* resume = look::AddMenuButton(buttons, "ResumeButton", "ui_resume", true);
     resume->onClick.Add(&GameController::ResumeGame);
     resume->gameObject().AddComponent<DefaultButtonVB>();
     AddActionButton(buttons, "RestartButton", "ui_restart", false, &RestartGameButton::Restart);
+    engine::Button* options = look::AddMenuButton(buttons, "OptionsButton", "ui_options");
+    options->onClick.Add([] {
+        if (GameScreen* screen = Vars::modeCode.get()) {
+            screen->ChangeScreen(GameScreen::kSettings, GameScreen::kForward);
+        }
+    });
     AddMainMenuButton(buttons);
-    // The options join this window with their own page.
 }
 
 void FillWin(GameObject* layer) {
@@ -156,8 +166,8 @@ GameScreen* BuildScreens(GameObject* camera) {
     screen->layerFade = GameObject::Create("Fade");
     screen->layerPause = AddLayer(GameScenes::kPausePanel, true);
     FillPause(screen->layerPause);
-    // The settings page comes with the options.
-    screen->layerSettings = GameObject::Create("Settings");
+    screen->layerSettings = AddLayer("Settings", true);
+    AddOptionsWindow(CanvasOf(screen->layerSettings), "Options", OptionsClose::BackToPause);
     screen->layerInfo = AddLayer("Info", true);
     FillInfo(screen->layerInfo);
     screen->layerTutorial = GameObject::Create("Tutorial");

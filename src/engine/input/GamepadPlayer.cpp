@@ -57,6 +57,9 @@ float GamepadPlayer::Axis(GamepadAxis axis) {
 }
 
 bool GamepadPlayer::GetButtonDown(std::string_view action) {
+    if (Input::held()) {
+        return false;
+    }
     const auto found = actions_.buttons.find(action);
     return found != actions_.buttons.end() &&
            std::any_of(found->second.begin(), found->second.end(), ButtonDown);
@@ -65,7 +68,7 @@ bool GamepadPlayer::GetButtonDown(std::string_view action) {
 float GamepadPlayer::GetAxis(std::string_view action) {
     const auto found = actions_.axes.find(action);
     const std::optional<int> pad = Pad();
-    if (found == actions_.axes.end() || !pad) {
+    if (found == actions_.axes.end() || !pad || Input::held()) {
         return 0.0f;
     }
     const GamepadActions::Axis& axis = found->second;

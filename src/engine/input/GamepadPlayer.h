@@ -24,10 +24,12 @@ public:
     // The pad that player 0 plays with, if any is connected.
     static std::optional<int> Pad();
 
+    // The game's actions: up and 0 while a window holds the input (Input::held).
     static bool GetButtonDown(std::string_view action);
     static float GetAxis(std::string_view action);
 
-    // The pad in use's own controls, for the interface's navigation.
+    // The pad in use's own controls, for the interface's navigation (also while the input is
+    // held).
     static bool ButtonDown(GamepadButton button);
     // With its dead zone: a stick's axis is 0 while the stick's deflection (both of its axes
     // together) is under kStickDeadZone, a trigger while it is under kTriggerDeadZone.

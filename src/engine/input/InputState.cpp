@@ -20,6 +20,7 @@ void InputState::BeginFrame(std::span<const InputEvent> events) {
     scrollDelta_ = {0, 0};
     focusLost_ = false;
     inputString_.clear();
+    keyRepeats_.clear();
     std::erase_if(touches_, Finished);
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
@@ -81,6 +82,11 @@ void InputState::Apply(const InputEvent& event) {
             break;
         case Type::FocusLost:
             LoseFocus();
+            break;
+        case Type::KeyRepeat:
+            if (keys_.Held(event.key)) {
+                keyRepeats_.insert(event.key);
+            }
             break;
         case Type::TextTyped:
             inputString_ += event.text;

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // The key's press in this frame was taken by the interface: the rest of the frame reads it
     // as not down, so one press does not also act on the game behind the interface.
     void UseKeyDown(KeyCode key) { keys_.UseDown(key); }
+    // Whether a held key repeated during this frame (text editing keys act again on it).
+    bool GetKeyRepeat(KeyCode key) const { return keyRepeats_.contains(key); }
 
     bool GetMouseButton(MouseButton button) const { return mouseButtons_.Held(button); }
     bool GetMouseButtonDown(MouseButton button) const { return mouseButtons_.Down(button); }
@@ -84,6 +87,7 @@ private:
     Vector2 mousePosition_{0, 0};
     Vector2 scrollDelta_{0, 0};
     std::vector<Touch> touches_;
+    std::set<KeyCode> keyRepeats_;
     std::string inputString_;
     bool focusLost_ = false;
     std::map<int, Gamepad> gamepads_;

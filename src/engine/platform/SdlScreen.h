@@ -28,6 +28,8 @@ public:
     float Dpi() const override;
 
     void SetFullScreenMode(FullScreenMode mode) override;
+    // The window's own state; without a window, the mode last asked for.
+    bool IsFullScreen() const override;
 
 private:
     struct Size {

@@ -16,6 +16,8 @@ public:
     virtual float Dpi() const = 0;
 
     virtual void SetFullScreenMode(FullScreenMode mode) = 0;
+    // Whether the game covers the whole screen now.
+    virtual bool IsFullScreen() const = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     int Height() const override { return height; }
     float Dpi() const override { return dpi; }
     void SetFullScreenMode(FullScreenMode mode) override { fullScreenMode = mode; }
+    bool IsFullScreen() const override {
+        return fullScreenMode == FullScreenMode::FullScreenWindow;
+    }
 };
 
 }  // namespace engine

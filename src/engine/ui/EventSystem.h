@@ -14,7 +14,8 @@
 
 namespace engine {
 
-// The interface's pointer dispatch. Each frame it reads Input and turns every finger (by its
+// The interface's pointer dispatch. Each frame it reads Input's whole state (also while a
+// window holds the input, see InputHold) and turns every finger (by its
 // finger id) and every mouse button (−1 left, −2 right, −3 middle) into pointer events for
 // the components under them (PointerHandlers.h); touches make no mouse pointer. The object
 // that took a press gets that pointer's up, drags and end drag. On release the order is up,

@@ -36,7 +36,7 @@ void NavigationInput::Process(EventSystem& events) {
         {KeyCode::DownArrow, MoveDirection::Down},
     };
     for (const auto& [key, direction] : kArrows) {
-        if (Input::GetKeyDown(key) && Navigate(events, direction)) {
+        if (Input::state().GetKeyDown(key) && Navigate(events, direction)) {
             Input::UseKeyDown(key);
         }
     }
@@ -44,12 +44,13 @@ void NavigationInput::Process(EventSystem& events) {
     const GameObject* selected = events.currentSelectedGameObject();
     const auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
     const bool typing = field != nullptr && field->isFocused();
-    if ((Input::GetKeyDown(KeyCode::Return) || (!typing && Input::GetKeyDown(KeyCode::Space))) &&
+    if ((Input::state().GetKeyDown(KeyCode::Return) ||
+         (!typing && Input::state().GetKeyDown(KeyCode::Space))) &&
         events.Submit()) {
         Input::UseKeyDown(KeyCode::Return);
         Input::UseKeyDown(KeyCode::Space);
     }
-    if (Input::GetKeyDown(KeyCode::Escape) && events.Cancel()) {
+    if (Input::state().GetKeyDown(KeyCode::Escape) && events.Cancel()) {
         Input::UseKeyDown(KeyCode::Escape);
     }
     ProcessGamepad(events);

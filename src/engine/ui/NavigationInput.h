@@ -10,7 +10,8 @@ class EventSystem;
 
 // The keys and the pad in use that work on the interface's selection, read once a frame by
 // the event system: the arrows, the d-pad and the left stick move it, Enter, Space and South
-// press it, Escape and East press the screen's cancel button.
+// press it, Escape and East press the screen's cancel button. They are read also while a
+// window holds the input (InputHold): that window's buttons are the ones they reach.
 //
 // A press that the interface acted on is used up for the rest of the frame (Input::UseKeyDown),
 // so the game behind a menu does not act on it too. While something is selected the

@@ -15,11 +15,31 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IDefaultSelectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputHold.h"
 
 namespace engine::Testing {
 namespace {
 
 class DefaultMarker final : public Behaviour, public IDefaultSelectable {};
+
+// The game behind the interface, reading keys, buttons and the wheel directly.
+class KeyReader final : public Behaviour {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKey(KeyCode::Escape)) {
+            seen.emplace_back("escape");
+        }
+        if (Input::GetMouseButtonDown(MouseButton::Right)) {
+            seen.emplace_back("right button");
+        }
+        if (Input::mouseScrollDelta().y != 0) {
+            seen.emplace_back("wheel");
+        }
+    }
+};
 
 // A menu on an overlay canvas of a 1280 × 720 screen: a back button (the cancel button) in
 // the upper left corner over two rows of three 150 × 100 buttons, the middle one of the lower
@@ -279,6 +299,37 @@ TEST_F(NavigationTest, SelectionIsSetAndClearedByCodeAndShowsOnTheButton) {
     events.SetSelectedGameObject(&buttons.at("b01")->gameObject());
     DestroyImmediate(&buttons.at("b01")->gameObject());
     EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(NavigationTest, AWindowHoldingTheInputKeepsItFromTheGameButNotFromItsButtons) {
+    auto* game = GameObject::Create("game")->AddComponent<KeyReader>();
+    popup->gameObject().AddComponent<InputHold>();
+    popup->gameObject().SetActive(true);
+    auto pressEverything = [this] {
+        Input::Push(InputEvent::KeyDown(K::Escape));
+        Input::Push(InputEvent::MouseButtonDown(MouseButton::Right, {10, 10}));
+        Input::Push(InputEvent::Wheel({0, 1}));
+        Frame();
+        Input::Push(InputEvent::KeyUp(K::Escape));
+        Input::Push(InputEvent::MouseButtonUp(MouseButton::Right, {10, 10}));
+        Frame();
+    };
+    pressEverything();
+    EXPECT_EQ(game->seen, std::vector<std::string>{});
+    EXPECT_EQ(clicks, std::vector<std::string>{"close"}) << "Escape reached the window";
+    Press({K::DownArrow, K::Return});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"close", "ok"}));
+    EXPECT_EQ(game->seen, std::vector<std::string>{});
+
+    popup->gameObject().SetActive(false);
+    pressEverything();
+    EXPECT_EQ(game->seen, (std::vector<std::string>{"escape", "right button", "wheel"}));
+
+    // A destroyed window lets go as well.
+    popup->gameObject().SetActive(true);
+    EXPECT_TRUE(Input::held());
+    DestroyImmediate(&popup->gameObject());
+    EXPECT_FALSE(Input::held());
 }
 
 }  // namespace
