@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
@@ -14,8 +15,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/SqliteStoredSettings.h"
 #include "engine/render/Camera.h"
+#include "engine/services/UserFiles.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "game/model/ColorEquality.h"
+#include "game/model/ConfigDataPaths.h"
+#include "game/model/LevelDataPaths.h"
+#include "game/model/StoredVariable.h"
+#include "game/model/TutorialDataPaths.h"
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
@@ -26,6 +35,63 @@ namespace {
 using AppTesting::GameRun;
 using AppTesting::ScriptedInput;
 using engine::Vector2;
+
+// SDL's virtual game controller, plugged in and pressed as a player's hands would: a press
+// goes down now and up a few frames later.
+class VirtualPad {
+public:
+    std::string error;  // why the pad could not be plugged in or out, if it could not
+
+    void PlugIn() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Test pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        pad_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
+        if (pad_ == nullptr) {
+            error = std::string("no virtual pad: ") + SDL_GetError();
+            return;
+        }
+        // A trigger's rest is the low end of its axis.
+        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
+        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+    }
+    void Unplug() {
+        SDL_JoystickClose(pad_);
+        pad_ = nullptr;
+        if (SDL_JoystickDetachVirtual(0) < 0) {
+            error = std::string("could not unplug: ") + SDL_GetError();
+        }
+    }
+
+    // Whether the pad is still busy with a press: call before each frame.
+    bool Busy() {
+        if (!release_) {
+            return false;
+        }
+        if (++heldFor_ >= 3) {
+            SDL_JoystickSetVirtualButton(pad_, *release_, 0);
+            release_.reset();
+        }
+        return true;
+    }
+    void Press(SDL_GameControllerButton button) {
+        if (pad_ != nullptr) {
+            SDL_JoystickSetVirtualButton(pad_, button, 1);
+            release_ = button;
+            heldFor_ = 0;
+        }
+    }
+
+private:
+    // Open while plugged in; SDL closes it, and unplugs the pad, when the game shuts it down.
+    SDL_Joystick* pad_ = nullptr;
+    std::optional<SDL_GameControllerButton> release_;
+    int heldFor_ = 0;
+};
 
 // A player with SDL's virtual game controller: plugs it in before the game starts, then,
 // with the pad alone, walks the target reticle to an uncovered grey spot with the d-pad,
@@ -56,17 +122,16 @@ public:
     void operator()() {
         input_.Pump();
         if (!attached_) {
-            Attach();
+            attached_ = true;
+            pad_.PlugIn();
+            stuck = pad_.error;
+            return;
+        }
+        if (pad_.Busy()) {
             return;
         }
         const std::int64_t frame = engine::Time::frameCount();
         if (frame < busyUntil_ || !stuck.empty()) {
-            return;
-        }
-        if (release_) {
-            Set(*release_, false);
-            release_.reset();
-            Wait(3);
             return;
         }
         if (engine::SceneManager::GetActiveScene().name != GameScenes::kGame || !Vars::Board() ||
@@ -87,11 +152,8 @@ public:
             return;
         }
         if (unplugAfter_ && guesses >= *unplugAfter_ && !unplugged) {
-            SDL_JoystickClose(pad_);
-            pad_ = nullptr;
-            if (SDL_JoystickDetachVirtual(0) < 0) {
-                stuck = std::string("could not unplug: ") + SDL_GetError();
-            }
+            pad_.Unplug();
+            stuck = pad_.error;
             unplugged = true;
             colouredAtUnplug = Coloured();
             Wait(10);
@@ -105,34 +167,8 @@ public:
     }
 
 private:
-    void Attach() {
-        attached_ = true;
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        pad_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
-        if (pad_ == nullptr) {
-            stuck = std::string("no virtual pad: ") + SDL_GetError();
-            return;
-        }
-        // A trigger's rest is the low end of its axis.
-        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
-        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
-    }
-
-    void Set(SDL_GameControllerButton button, bool down) {
-        if (pad_ != nullptr) {
-            SDL_JoystickSetVirtualButton(pad_, button, down ? 1 : 0);
-        }
-    }
-    // Down now, up a few frames later.
     void Press(SDL_GameControllerButton button) {
-        Set(button, true);
-        release_ = button;
+        pad_.Press(button);
         Wait(3);
     }
     void Wait(int frames) { busyUntil_ = engine::Time::frameCount() + frames; }
@@ -302,22 +338,113 @@ private:
     }
 
     std::optional<int> unplugAfter_;
-    // Open while plugged in; SDL closes it, and unplugs the pad, when the game shuts it down.
-    SDL_Joystick* pad_ = nullptr;
+    VirtualPad pad_;
     bool attached_ = false;
     bool settled_ = false;
     bool secondPause_ = false;
     bool mouseDone_ = false;
-    std::optional<SDL_GameControllerButton> release_;
     std::int64_t busyUntil_ = 0;
     std::int64_t finishing_ = 0;
     ScriptedInput input_;
 };
 
-// The shipped game, started as a new player would, played with a gamepad alone until the
-// first level is won, with a pause on the way.
+// A returning player on the main menu with the pad alone: Back opens the options, the d-pad
+// walks down to the music slider (South opens the audio page on the way when it is not
+// showing), two steps left turn the music down, East closes the options.
+class OptionsPadPlayer {
+public:
+    bool opened = false;
+    bool closed = false;
+    float musicVolume = -1;
+    std::string stuck;
+
+    void operator()() {
+        if (!attached_) {
+            attached_ = true;
+            pad_.PlugIn();
+            stuck = pad_.error;
+            return;
+        }
+        if (pad_.Busy() || engine::Time::frameCount() < busyUntil_ || !stuck.empty()) {
+            return;
+        }
+        if (engine::SceneManager::GetActiveScene().name != GameScenes::kIntro) {
+            return;
+        }
+        if (!opened) {
+            // The menu shows and has settled first; the options then stand in its place.
+            if (engine::World::Instance().Find(GameScenes::kMainMenuPanel) == nullptr ||
+                ++settled_ < 60) {
+                return;
+            }
+            opened = true;
+            Press(SDL_CONTROLLER_BUTTON_BACK);
+            return;
+        }
+        if (!Vars::IsOptionsOpen()) {
+            if (musicVolume < 0) {
+                stuck = "Back did not open the options";
+            }
+            closed = true;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            busyUntil_ = engine::Time::frameCount() + 1000;
+            return;
+        }
+        if (++presses_ > 40) {
+            stuck = "the music slider was never reached";
+            return;
+        }
+        engine::GameObject* row = engine::World::Instance().Find("MusicRow");
+        const engine::Slider* slider =
+            row ? row->GetComponentInChildren<engine::Slider>() : nullptr;
+        const engine::EventSystem* events = engine::EventSystem::current();
+        const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+        if (slider == nullptr) {
+            Press(SDL_CONTROLLER_BUTTON_A);
+        } else if (selected != &slider->gameObject()) {
+            Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        } else if (lefts_ < 2) {
+            ++lefts_;
+            Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        } else {
+            musicVolume = Vars::MusicVolume();
+            Press(SDL_CONTROLLER_BUTTON_B);
+        }
+    }
+
+private:
+    void Press(SDL_GameControllerButton button) {
+        pad_.Press(button);
+        busyUntil_ = engine::Time::frameCount() + 15;
+    }
+
+    VirtualPad pad_;
+    bool attached_ = false;
+    int settled_ = 0;
+    int presses_ = 0;
+    int lefts_ = 0;
+    std::int64_t busyUntil_ = 0;
+};
+
+// The stored settings of a player who answered the analytics question in an earlier run
+// (declined), and the other settings given.
+void SeedSettings(const std::vector<std::pair<std::string, std::string>>& more) {
+    engine::SqliteStoredSettings settings(engine::UserFiles::SettingsDatabase());
+    settings.SetString(StoredVariable::kKeyPrefix + std::string(ConfigDataPaths::CONSENT_GIVEN),
+                       "Denied");
+    for (const auto& [path, value] : more) {
+        settings.SetString(StoredVariable::kKeyPrefix + path, value);
+    }
+    settings.Save();
+}
+
+// The shipped game, started as a new player would (one who answered the analytics question
+// before), played with a gamepad alone until the first level is won, with a pause on the way.
 TEST_F(GameRun, APlayerWinsTheFirstLevelWithAGamepadAlone) {
     SetVariable("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
+    SeedSettings({});
     PadPlayer player(std::nullopt);
     const int exit = GameApplication::Run(
         {.maxFrames = 30000, .hiddenWindow = true, .beforeFrame = [&player] { player(); }});
@@ -335,6 +462,7 @@ TEST_F(GameRun, APlayerWinsTheFirstLevelWithAGamepadAlone) {
 // Unplugged in the middle of the level, the pad leaves nothing behind and the mouse plays on.
 TEST_F(GameRun, APadUnpluggedMidLevelLeavesTheGameToTheMouse) {
     SetVariable("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
+    SeedSettings({});
     PadPlayer player(3);
     const int exit = GameApplication::Run(
         {.maxFrames = 20000, .hiddenWindow = true, .beforeFrame = [&player] { player(); }});
@@ -344,6 +472,23 @@ TEST_F(GameRun, APadUnpluggedMidLevelLeavesTheGameToTheMouse) {
     EXPECT_EQ(player.mouseGuesses, 2);
     EXPECT_GT(player.colouredAtEnd, player.colouredAtUnplug) << "the mouse's guesses count";
     EXPECT_EQ(player.typeAfterMouse, ControlsType::Mouse);
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+}
+
+// A returning player opens the options from the main menu with the pad and turns the music
+// down by two steps of its slider.
+TEST_F(GameRun, APadOpensTheOptionsFromTheMainMenuAndTurnsTheMusicDown) {
+    SetVariable("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
+    SeedSettings({{TutorialDataPaths::CURRENT_STEP, "complete"},
+                  {LevelDataPaths::LevelCompleted("1"), "True"}});
+    OptionsPadPlayer player;
+    const int exit = GameApplication::Run(
+        {.maxFrames = 3000, .hiddenWindow = true, .beforeFrame = [&player] { player(); }});
+    ASSERT_EQ(exit, 0);
+    EXPECT_EQ(player.stuck, "");
+    EXPECT_TRUE(player.opened);
+    EXPECT_FLOAT_EQ(player.musicVolume, 0.9f);
+    EXPECT_TRUE(player.closed) << "East closed the options";
     EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
 }
 
