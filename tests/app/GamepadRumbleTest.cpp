@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "VirtualPad.h"
 #include "app/GameApplication.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -49,17 +50,8 @@ public:
         const std::int64_t frame = engine::Time::frameCount();
         if (pad_ && !attached_) {
             attached_ = true;
-            SDL_VirtualJoystickDesc desc{};
-            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-            desc.name = "Test pad";
-            desc.userdata = &all_;
-            desc.Rumble = RecordRumble;
-            if (SDL_JoystickAttachVirtualEx(&desc) < 0) {
-                stuck = std::string("no virtual pad: ") + SDL_GetError();
-            }
+            virtualPad_.PlugIn(RecordRumble, &all_);
+            stuck = virtualPad_.error;
         }
         padSeen = padSeen || !engine::Input::state().gamepads().empty();
         std::copy_if(all_.begin(), all_.end(), std::back_inserter(rumbles),
@@ -110,6 +102,7 @@ private:
     bool pad_;
     bool hapticsOff_;
     bool attached_ = false;
+    AppTesting::VirtualPad virtualPad_;
     std::int64_t boardAt_ = -1;
     std::vector<Rumble> all_;
 };
