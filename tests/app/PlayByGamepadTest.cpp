@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/model/ColorEquality.h"
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
@@ -40,6 +41,7 @@ public:
 
     int guesses = 0;
     int steps = 0;
+    int consentSteps = 0;  // presses spent on the consent question
     int colourSteps = 0;
     int mouseGuesses = 0;
     bool paused = false;
@@ -83,6 +85,21 @@ public:
         if (!settled_) {
             settled_ = true;
             Wait(90);
+            return;
+        }
+        // A new player is asked first whether the game may keep analytics: the pad selects
+        // the decline and presses it.
+        if (const engine::GameObject* deny = engine::World::Instance().Find("DenyButton")) {
+            if (++consentSteps > 10) {
+                stuck = "the pad never answered the consent question";
+                return;
+            }
+            const engine::EventSystem* events = engine::EventSystem::current();
+            if (events == nullptr || events->currentSelectedGameObject() != deny) {
+                Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            } else {
+                Press(SDL_CONTROLLER_BUTTON_A);
+            }
             return;
         }
         if (Vars::mode() == GameScreen::kWin || mouseDone_) {
@@ -329,6 +346,7 @@ TEST_F(GameRun, APlayerWinsTheFirstLevelWithAGamepadAlone) {
         {.maxFrames = 30000, .hiddenWindow = true, .beforeFrame = [&player] { player(); }});
     ASSERT_EQ(exit, 0);
     EXPECT_EQ(player.stuck, "");
+    EXPECT_GT(player.consentSteps, 0) << "the question was answered by pad";
     EXPECT_TRUE(player.won) << "after " << player.guesses << " guesses";
     EXPECT_GT(player.steps, 0);
     EXPECT_GT(player.colourSteps, 0);
