@@ -2,6 +2,8 @@
 
 #include "GameSceneParts.h"
 #include "MascotVideos.h"
+#include "PlayerControls.h"
+#include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -22,7 +24,8 @@ void GameScenes::BuildGame() {
     BuildWrongGuessMarker();
     BuildTargetMarker(cameras.player);
     AddRevealEffects();
-    AddBoardInput(cameras);
+    AddGamepadPlay(cameras, AddBoardInput(cameras));
+    AddBoardCursor(cameras);
     GameObject::Create(GameController::kBackgroundName);
     GameObject::Create("Levels")->AddComponent<LevelController>();
 
@@ -42,4 +45,7 @@ void GameScenes::BuildGame() {
     flow->fade = screen->layerFade;
     flow->winVFX = GameObject::Create("WinEffects")->AddComponent<engine::FeedbackPlayer>();
     AddCelebration();
+
+    // A new player comes straight here from the start, so the question is asked here too.
+    AddConsentDialogue();
 }

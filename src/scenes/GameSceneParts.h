@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 
 class BoardCameraView;
+namespace engine {
+class FeedbackPlayer;
+}
 class GameScreen;
 
 // The pieces the "game" scene is built from, one file each, in the order the scene places
@@ -25,7 +28,8 @@ void AddScenery(engine::GameObject* board);
 void BuildWrongGuessMarker();
 void BuildTargetMarker(BoardCameraView* boardCamera);
 void AddRevealEffects();
-void AddBoardInput(const SceneCameras& cameras);
+// Gives the feedback of a right guess, for the other ways of guessing.
+engine::FeedbackPlayer* AddBoardInput(const SceneCameras& cameras);
 
 // The colour wheel's ring, on a canvas of its own over the board.
 engine::GameObject* AddColorWheel();

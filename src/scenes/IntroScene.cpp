@@ -3,6 +3,7 @@
 #include "MascotVideos.h"
 #include "MenuLook.h"
 #include "OptionsParts.h"
+#include "PlayerControls.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/HapticReceiver.h"
@@ -10,6 +11,7 @@
 #include "game/content/ContentController.h"
 #include "game/controllers/MainMenuUIController.h"
 #include "game/controllers/StateInitSingletons.h"
+#include "game/controllers/analytics/AnalyticsConsentListener.h"
 #include "game/controllers/analytics/AnalyticsInit.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/GoToLevelOne.h"
@@ -40,7 +42,9 @@ void GameScenes::BuildKeptObject() {
     kept->AddComponent<SfxMuteView>();
     kept->AddComponent<engine::HapticReceiver>();
     kept->AddComponent<HapticsView>();
+    kept->AddComponent<AnalyticsConsentListener>();
     kept->AddComponent<AnalyticsInit>();
+    scenes::AddControlDetectors(kept);
 }
 
 void GameScenes::BuildIntro() {
@@ -76,4 +80,6 @@ void GameScenes::BuildIntro() {
     AddOptionsPage(canvas, menu);
 
     scenes::AddIntroWelcome();
+    scenes::AddGamepadIntroMenu();
+    AddConsentDialogue();
 }

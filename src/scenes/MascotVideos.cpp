@@ -38,9 +38,10 @@ struct Placement {
     engine::Vector2 offset;
 };
 
-// The celebration: over the middle of the won board, a little above it.
+// The celebration: over the middle of the won board, between the heads-up display at the top
+// and the win screen's panel at the bottom.
 constexpr Placement kCelebration{
-    {0.5f, 0.5f}, scenes::look::Steps(50), {0, scenes::look::Steps(5)}};
+    {0.5f, 0.5f}, scenes::look::Steps(46), {0, scenes::look::Steps(3.5f)}};
 // The welcome: in the lower left corner, clear of the menu in the middle in either
 // orientation.
 constexpr Placement kWelcome{

@@ -28,4 +28,8 @@ std::shared_ptr<engine::Texture2D> PaintedTexture(
 constexpr float kHomeBreath = 0.03f;
 engine::GameObject* AddHomeBackground(engine::GameObject* canvas);
 
+// The analytics consent question in front of everything, shown while the player has not
+// answered it: a window in the middle of the screen, or on a phone a sheet along its bottom.
+void AddConsentDialogue();
+
 }  // namespace scenes

@@ -19,6 +19,7 @@
 #include "engine/services/UserFiles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/model/ConfigDataPaths.h"
 #include "game/model/LevelDataPaths.h"
 #include "game/model/StoredVariable.h"
 #include "game/model/TutorialDataPaths.h"
@@ -176,6 +177,9 @@ TEST_P(MenuWalk, AReturningPlayerWalksFromTheMenuToLevelTwoAndBack) {
         engine::SqliteStoredSettings settings(engine::UserFiles::SettingsDatabase());
         settings.SetString(
             StoredVariable::kKeyPrefix + std::string(TutorialDataPaths::CURRENT_STEP), "complete");
+        // Asked about analytics in an earlier run, the player declined.
+        settings.SetString(StoredVariable::kKeyPrefix + std::string(ConfigDataPaths::CONSENT_GIVEN),
+                           "Denied");
         settings.SetString(StoredVariable::kKeyPrefix + LevelDataPaths::LevelCompleted("1"),
                            "True");
         settings.Save();

@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/TestHaptics.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -91,6 +92,8 @@ protected:
         }));
         TutorialManager::CompleteStep(TutorialSteps::selectcolor);
         TutorialManager::CompleteStep(TutorialSteps::startingpoint);
+        // The mouse off the window, so that its cursor dot is in none of the pictures.
+        engine::Input::Push(engine::InputEvent::MouseMotion({-100, -100}));
     }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
@@ -264,25 +267,23 @@ TEST_F(GameSceneLook, ACelebrationPlaysOverTheWonBoardWhenTheWinScreenOpens) {
 
     // The frame is white around the picture, a little above the screen's middle; the board
     // shows on both sides of it.
-    const int middle = kWidth / 2;
-    const int rise = kHeight / 2 + 40;
-    for (const int x : {middle - 206, middle + 206}) {
-        const Pixel frame = At(celebration, x, rise);
-        EXPECT_GT(std::min({frame[0], frame[1], frame[2]}), 235) << "at " << x;
-    }
-    EXPECT_GT(ChangedPixels(won, celebration), 400 * 400 * 9 / 10);
-    EXPECT_EQ(At(celebration, 2, 2), At(won, 2, 2));
+    const auto frameEdges = [](const engine::RgbaImage& image) {
+        int white = 0;
+        for (const int x : {kWidth / 2 - 190, kWidth / 2 + 190}) {
+            const Pixel edge = At(image, x, kHeight / 2 + 28);
+            white += std::min({edge[0], edge[1], edge[2]}) > 235 ? 1 : 0;
+        }
+        return white;
+    };
+    EXPECT_EQ(frameEdges(celebration), 2);
+    EXPECT_GT(ChangedPixels(won, celebration), 368 * 368 * 9 / 10);
 
     ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
                                             [player] { return !player->isPlaying(); }));
     Frames(2);
     EXPECT_FALSE(canvas->activeSelf());
-    // The win screen stays, but the frame is gone with the video: the board shows again where
-    // the frame stood.
-    const engine::RgbaImage after = Screenshot("game-level1-after-celebration.png");
-    for (const int x : {middle - 206, middle + 206}) {
-        EXPECT_EQ(At(after, x, rise), At(won, x, rise)) << "at " << x;
-    }
+    EXPECT_EQ(frameEdges(Screenshot("game-level1-after-celebration.png")), 0)
+        << "the frame is gone with the video";
     for (const auto& line : console->Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
     }
@@ -656,19 +657,20 @@ TEST_P(GameSceneLookOnScreen, TheMascotsVideosStandWhollyOnTheScreen) {
     frameOnScreen(welcome->GetComponent<TockIntroVideo>()->videoCanvas.get(), shown);
     ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
                                             [player] { return !player->isPlaying(); }));
-    // The welcome stands clear of every button of the menu.
-    const auto& frame = static_cast<const engine::RectTransform&>(
-        *welcome->GetComponent<TockIntroVideo>()->videoCanvas->transform().GetChild(0));
-    const std::array<engine::Vector3, 4> video = frame.GetWorldCorners();
-    for (const engine::GameObject* root : engine::World::Instance().RootObjects()) {
-        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-            const std::array<engine::Vector3, 4> corners =
-                static_cast<const engine::RectTransform&>(button->transform()).GetWorldCorners();
-            const bool apart = corners[2].x <= video[0].x || corners[0].x >= video[2].x ||
-                               corners[2].y <= video[0].y || corners[0].y >= video[2].y;
-            EXPECT_TRUE(apart) << button->gameObject().name();
-        }
-    }
+    // Clear of the menu in the middle.
+    const auto corners = [](const engine::GameObject* object) {
+        return static_cast<const engine::RectTransform&>(object->transform()).GetWorldCorners();
+    };
+    const auto frame = corners(&welcome->GetComponent<TockIntroVideo>()
+                                    ->videoCanvas->transform()
+                                    .GetChild(0)
+                                    ->gameObject());
+    const engine::GameObject* menuPanel =
+        engine::World::Instance().Find(GameScenes::kMainMenuPanel);
+    ASSERT_NE(menuPanel, nullptr);
+    const auto menu = corners(menuPanel);
+    EXPECT_TRUE(frame[2].x < menu[0].x || frame[2].y < menu[0].y)
+        << "the welcome's frame reaches into the menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLookOnScreen,

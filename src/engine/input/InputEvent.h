@@ -33,6 +33,8 @@ struct InputEvent {
         GamepadAxisMotion,
         // Text typed while text input is on (Input::SetTextInputWanted).
         TextTyped,
+        // A held key's repeat, as the keyboard's settings time it: no new press.
+        KeyRepeat,
     };
 
     Type type = Type::FocusLost;
@@ -91,6 +93,7 @@ struct InputEvent {
                 .gamepadAxis = axis,
                 .axisValue = value};
     }
+    static InputEvent KeyRepeat(KeyCode key) { return {.type = Type::KeyRepeat, .key = key}; }
     static InputEvent TextTyped(std::string typed) {
         return {.type = Type::TextTyped, .text = std::move(typed)};
     }

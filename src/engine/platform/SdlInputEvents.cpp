@@ -148,14 +148,19 @@ void SdlInputEvents::Translate(const SDL_Event& event, const Surface& surface) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            // Held keys repeat; only the first press counts.
-            if (event.key.repeat != 0) {
+            const auto key = KeyFor(event.key.keysym.sym);
+            if (!key) {
                 break;
             }
-            if (const auto key = KeyFor(event.key.keysym.sym)) {
-                Input::Push(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key)
-                                                      : InputEvent::KeyUp(*key));
+            // Held keys repeat: a repeat is no new press.
+            if (event.key.repeat != 0) {
+                if (event.type == SDL_KEYDOWN) {
+                    Input::Push(InputEvent::KeyRepeat(*key));
+                }
+                break;
             }
+            Input::Push(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key)
+                                                  : InputEvent::KeyUp(*key));
             break;
         }
         case SDL_TEXTINPUT:

@@ -154,27 +154,7 @@ void EventSystem::ProcessKeys() {
     if (const GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) {
         selected_ = nullptr;
     }
-    static constexpr std::pair<KeyCode, MoveDirection> kArrows[] = {
-        {KeyCode::LeftArrow, MoveDirection::Left},
-        {KeyCode::RightArrow, MoveDirection::Right},
-        {KeyCode::UpArrow, MoveDirection::Up},
-        {KeyCode::DownArrow, MoveDirection::Down},
-    };
-    for (const auto& [key, direction] : kArrows) {
-        if (Input::GetKeyDown(key)) {
-            Move(direction);
-        }
-    }
-    // Space is a character while an input field is being edited.
-    const GameObject* selected = selected_.get();
-    const auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
-    const bool typing = field != nullptr && field->isFocused();
-    if (Input::GetKeyDown(KeyCode::Return) || (!typing && Input::GetKeyDown(KeyCode::Space))) {
-        Submit();
-    }
-    if (Input::GetKeyDown(KeyCode::Escape)) {
-        Cancel();
-    }
+    navigation_.Process(*this);
 }
 
 bool EventSystem::Move(MoveDirection direction) {
@@ -219,7 +199,9 @@ void EventSystem::ProcessMouseHover() {
     if (Input::focusLost()) {
         mouseSeen_ = false;
     } else if (at != mouseAt_ || std::any_of(std::begin(kMouseButtons), std::end(kMouseButtons),
-                                             Input::GetMouseButtonDown)) {
+                                             [](MouseButton button) {
+                                                 return Input::state().GetMouseButtonDown(button);
+                                             })) {
         mouseSeen_ = true;
     }
     mouseAt_ = at;
@@ -250,17 +232,17 @@ void EventSystem::Hover(std::vector<Ref<GameObject>>& entered, GameObject* targe
 void EventSystem::ProcessMouse(MouseButton button) {
     const int id = MouseId(button);
     const Vector2 at = MousePosition();
-    const bool held = Input::GetMouseButton(button);
+    const bool held = Input::state().GetMouseButton(button);
     const bool mayClick = !Input::focusLost();
     if (const auto found = pointers_.find(id); found != pointers_.end()) {
         // Up without a hold seen by Input (a reset) ends the press as a cancel.
-        if (Input::GetMouseButtonUp(button) || !held) {
-            Release(id, at, mayClick && Input::GetMouseButtonUp(button));
+        if (Input::state().GetMouseButtonUp(button) || !held) {
+            Release(id, at, mayClick && Input::state().GetMouseButtonUp(button));
         } else {
             Move(found->second, at);
         }
     }
-    if (Input::GetMouseButtonDown(button)) {
+    if (Input::state().GetMouseButtonDown(button)) {
         Press(id, button, at);
         if (!held) {
             // Pressed and released between two frames.

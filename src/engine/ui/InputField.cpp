@@ -115,12 +115,21 @@ void InputField::TakeTyping() {
     if (const std::string typed = OneLine(Input::inputString()); !typed.empty()) {
         Insert(typed);
     }
-    if (Input::GetKeyDown(KeyCode::Backspace) && caret_ > 0) {
+    // A held editing key acts again on each of its repeats; the arrows' first presses come
+    // through navigation (OnMove).
+    auto pressed = [](KeyCode key) { return Input::GetKeyDown(key) || Input::GetKeyRepeat(key); };
+    if (Input::GetKeyRepeat(KeyCode::LeftArrow)) {
+        caret_ = utf8::Previous(text_, caret_);
+    }
+    if (Input::GetKeyRepeat(KeyCode::RightArrow)) {
+        caret_ = utf8::Next(text_, caret_);
+    }
+    if (pressed(KeyCode::Backspace) && caret_ > 0) {
         const std::size_t start = utf8::Previous(text_, caret_);
         text_.erase(start, caret_ - start);
         caret_ = start;
     }
-    if (Input::GetKeyDown(KeyCode::Delete) && caret_ < text_.size()) {
+    if (pressed(KeyCode::Delete) && caret_ < text_.size()) {
         text_.erase(caret_, utf8::Next(text_, caret_) - caret_);
     }
     if (Input::GetKeyDown(KeyCode::Home)) {

@@ -21,10 +21,10 @@ class Text;
 // is selected, focus it. While focused it takes the frame's typed text (Input::inputString,
 // with text input turned on for it) at the caret, up to `characterLimit` characters, and the
 // editing keys Backspace and Delete (one whole character each), Left and Right (also a pad's
-// left and right), Home and End; Space types a space. Enter (or a pad's press) submits the
-// text; Escape (or a pad's back button), selecting something else or a press elsewhere end
-// the edit; a field switched off stops editing without a word. Unfocused it leaves every key
-// to navigation.
+// left and right), Home and End, the first four again as they repeat while held; Space types
+// a space. Enter (or a pad's press) submits the text; Escape (or a pad's back button),
+// selecting something else or a press elsewhere end the edit; a field switched off stops
+// editing without a word. Unfocused it leaves every key to navigation.
 //
 // It works through the Button on its object (it adds one when there is none), as Toggle does.
 // It shows its text in `textComponent` (a one-line text), `placeholder` while the text is

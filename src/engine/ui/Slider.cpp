@@ -6,6 +6,7 @@
 #include "Button.h"
 #include "Canvas.h"
 #include "EventSystem.h"
+#include "Graphic.h"
 #include "RectTransform.h"
 #include "RectTransformUtility.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,18 @@ void Slider::Awake() {
 
 void Slider::Start() {
     UpdateVisuals();
+}
+
+void Slider::LateUpdate() {
+    const Color tint =
+        button_ && !button_->interactable ? button_->disabledColor : Color{1, 1, 1, 1};
+    for (const Ref<RectTransform>& part : {fillRect, handleRect}) {
+        if (const RectTransform* rect = part.get()) {
+            if (auto* graphic = rect->gameObject().GetComponent<Graphic>()) {
+                graphic->stateTint = tint;
+            }
+        }
+    }
 }
 
 void Slider::SetMinValue(float minValue) {

@@ -20,7 +20,8 @@ class RectTransform;
 // makes it a target of navigation, tints it by its state, and its `interactable` says whether
 // the player can move it. What it shows are the scene's images: `fillRect` is stretched from
 // the track's left edge to the value and `handleRect` centred on it (their horizontal
-// anchors are set; the rest of their layout is the scene's).
+// anchors are set; the rest of their layout is the scene's). While it cannot be moved, their
+// graphics fade with the button's disabled tint as the track does.
 class Slider final : public Behaviour,
                      public IPointerDownHandler,
                      public IDragHandler,
@@ -62,6 +63,7 @@ protected:
     void Awake() override;
     // Shows the state again with what the scene set up after adding it.
     void Start() override;
+    void LateUpdate() override;
 
 private:
     bool Operable() const;

@@ -196,7 +196,15 @@ TEST(SdlInputEvents, ScriptedEventsGiveTheFrameInputState) {
           {{Key(SDL_KEYDOWN, SDLK_ESCAPE, 1)},
            [] {
                EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+               EXPECT_TRUE(Input::GetKeyRepeat(KeyCode::Escape));
                EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+           }},
+          // A repeat's key up, and a repeat of a key that is not held, are no repeats.
+          {{Key(SDL_KEYUP, SDLK_q, 1), Key(SDL_KEYDOWN, SDLK_p, 1)},
+           [] {
+               EXPECT_FALSE(Input::GetKeyRepeat(KeyCode::Escape));
+               EXPECT_FALSE(Input::GetKeyRepeat(KeyCode::P));
+               EXPECT_TRUE(Input::GetKey(KeyCode::Q));
            }}}},
         {"losing the focus releases every held key, button and finger",
          {{{Key(SDL_KEYDOWN, SDLK_a), Click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0),

@@ -117,6 +117,25 @@ TEST_F(InputFieldTest, EditingKeysWorkByWholeCharacters) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(InputFieldTest, HeldEditingKeysActAgainAsTheyRepeat) {
+    field->SetText("abcdef");
+    field->ActivateInputField();
+    Play({E::KeyDown(KeyCode::LeftArrow)});
+    Play({E::KeyRepeat(KeyCode::LeftArrow)});
+    EXPECT_EQ(field->caretPosition(), 4u);
+    Play({E::KeyUp(KeyCode::LeftArrow), E::KeyDown(KeyCode::Backspace)});
+    Play({E::KeyRepeat(KeyCode::Backspace)});
+    Play({E::KeyRepeat(KeyCode::Backspace)});
+    EXPECT_EQ(field->text(), "aef");
+    Play({E::KeyUp(KeyCode::Backspace), E::KeyDown(KeyCode::Delete)});
+    Play({E::KeyRepeat(KeyCode::Delete)});
+    EXPECT_EQ(field->text(), "a");
+    Play({E::KeyUp(KeyCode::Delete), E::KeyDown(KeyCode::RightArrow)});
+    Play({E::KeyRepeat(KeyCode::RightArrow)});
+    EXPECT_EQ(field->caretPosition(), 1u);
+    EXPECT_TRUE(field->isFocused());
+}
+
 TEST_F(InputFieldTest, TheCharacterLimitCountsCharactersAndSetTextTakesOneCleanLine) {
     field->characterLimit = 4;
     field->ActivateInputField();

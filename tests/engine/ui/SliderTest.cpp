@@ -82,6 +82,23 @@ TEST_F(SliderTest, LeftAndRightStepTheSelectedSliderWhileUpAndDownNavigate) {
     EXPECT_FLOAT_EQ(slider->value(), 50);
 }
 
+// The pad in use steps it as the arrows do: the d-pad once a press, the stick once a push.
+TEST_F(SliderTest, ThePadStepsTheSelectedSliderByAStepOfTheRange) {
+    Play({E::GamepadAdded(2)});
+    events.SetSelectedGameObject(&slider->gameObject());
+    slider->SetValue(50);
+    Play({E::GamepadButtonDown(2, GamepadButton::DPadRight)});
+    Play({E::GamepadButtonUp(2, GamepadButton::DPadRight)});
+    EXPECT_FLOAT_EQ(slider->value(), 55);
+    Play({E::GamepadAxisMotion(2, GamepadAxis::LeftX, -0.9f)});
+    Play({});
+    EXPECT_FLOAT_EQ(slider->value(), 50) << "one step for one push";
+    Play({E::GamepadAxisMotion(2, GamepadAxis::LeftX, 0)});
+    Play({E::GamepadAxisMotion(2, GamepadAxis::LeftX, -0.9f)});
+    EXPECT_FLOAT_EQ(slider->value(), 45);
+    EXPECT_STREQ(SelectedName(), "slider");
+}
+
 TEST_F(SliderTest, StepsStopAtTheEndsOfTheRange) {
     events.SetSelectedGameObject(&slider->gameObject());
     slider->SetValue(98);
