@@ -410,14 +410,19 @@ TEST_F(OptionsViews, ABlankOrUnknownCodePlaysTheBadFeedbackOnly) {
 TEST_F(OptionsViews, AGoodCodeOpensItsLevelAtTheEndOfTheFirstFrameWithoutItsFeedback) {
     struct Case {
         float goodSeconds;
-        int loadFrame;  // counted from the frame of the submission, 1
+        int loadFrame;          // counted from the frame of the submission, 1
+        bool confirmedInField;  // else sent with the button
     };
-    for (const Case& c : std::vector<Case>{{0, 1}, {0.25f, 3}}) {
+    for (const Case& c : std::vector<Case>{{0, 1, false}, {0.25f, 3, true}}) {
         CodeEntry entry(c.goodSeconds);
         Frame();
         // Typed with spaces and in other letters: the catalogue compares without them.
         entry.field->SetText(" GEM ");
-        ASSERT_TRUE(entry.view->submitButton->Click());
+        if (c.confirmedInField) {
+            entry.field->onSubmit.Raise(entry.field->text());
+        } else {
+            ASSERT_TRUE(entry.view->submitButton->Click());
+        }
         EXPECT_TRUE(entry.view->goodCode->IsPlaying());
         int frame = 0;
         while (Vars::Level == 1 && frame < 10) {
