@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameScenePlay.h"
@@ -156,6 +157,38 @@ TEST_P(ScreenLayout, EveryScreenOfTheGameFitsTheWindow) {
         Check(mode, layer);
         layer->SetActive(false);
     }
+}
+
+TEST_P(ScreenLayout, EveryOptionsPageFitsTheWindow) {
+    Open(GameScenes::kIntro);
+    Press("OptionsButton");
+    Frame();
+    GameObject* window = Find("DesktopOptions");
+    ASSERT_NE(window, nullptr);
+    const auto panel = [window](const char* name) {
+        for (auto* child : window->GetComponentsInChildren<engine::Transform>()) {
+            if (child->gameObject().name() == name) {
+                return &child->gameObject();
+            }
+        }
+        return static_cast<GameObject*>(nullptr);
+    };
+    Check("audio", window);
+    for (const auto& [tab, name] :
+         {std::pair{"GraphicsTab", "graphics"}, std::pair{"LanguageTab", "language"},
+          std::pair{"ControlsTab", "controls"}}) {
+        Press(tab);
+        Check(name, window);
+    }
+    Press("CodesButton");
+    Frame();
+    Check("codes", panel("CodesPage"));
+
+    Open(GameScenes::kGame);
+    ASSERT_TRUE(RunUntil([] { return Vars::modeCode && Vars::Board() != nullptr; }));
+    Vars::modeCode->ChangeScreen(GameScreen::kPause, GameScreen::kForward);
+    Press("OptionsButton");
+    Check("settings", Vars::modeCode->layerSettings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,

@@ -43,12 +43,19 @@ TEST_F(SdlScreenTest, TheWindowGivesTheSizeAndTakesTheFullScreenMode) {
         // Asked for before the window is there: applied when it comes.
         screen.SetFullScreenMode(FullScreenMode::FullScreenWindow);
         EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+        EXPECT_TRUE(screen.IsFullScreen()) << "without a window, the mode asked for";
         screen.AttachWindow(window);
         EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP,
                   static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+        EXPECT_TRUE(screen.IsFullScreen());
 
         screen.SetFullScreenMode(FullScreenMode::Windowed);
         EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+        EXPECT_FALSE(screen.IsFullScreen());
+        // The window's own state counts, whoever changed it.
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        EXPECT_TRUE(screen.IsFullScreen());
+        SDL_SetWindowFullscreen(window, 0);
         int width = 0;
         int height = 0;
         SDL_GetWindowSizeInPixels(window, &width, &height);
