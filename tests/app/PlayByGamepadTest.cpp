@@ -55,13 +55,6 @@ public:
     int colouredAtEnd = 0;
     std::string stuck;
 
-    ~PadPlayer() {
-        if (pad_ != nullptr) {
-            SDL_JoystickClose(pad_);
-            SDL_JoystickDetachVirtual(0);
-        }
-    }
-
     void operator()() {
         input_.Pump();
         if (!attached_) {
@@ -326,6 +319,7 @@ private:
     }
 
     std::optional<int> unplugAfter_;
+    // Open while plugged in; SDL closes it, and unplugs the pad, when the game shuts it down.
     SDL_Joystick* pad_ = nullptr;
     bool attached_ = false;
     bool settled_ = false;

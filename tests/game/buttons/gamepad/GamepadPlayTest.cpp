@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "BoardInputTestSupport.h"
 #include "engine/input/GamepadPlayer.h"
+#include "game/GameTestSupport.h"
 #include "game/buttons/gamepad/GamepadColorSelection.h"
 #include "game/buttons/gamepad/GamepadGuessTarget.h"
+#include "game/buttons/gamepad/GamepadIntroMenu.h"
+#include "game/buttons/gamepad/GamepadOpenMenu.h"
 #include "game/buttons/gamepad/GamepadPan.h"
 #include "game/buttons/gamepad/GamepadZoom.h"
 #include "game/controllers/GameInputBindings.h"
@@ -233,6 +239,85 @@ TEST_F(GamepadPlay, APadUnpluggedMidPressLetsGoOfEverything) {
     Pad({InputEvent::GamepadAdded(kPad),
          InputEvent::GamepadAxisMotion(kPad, GamepadAxis::LeftX, -1.0f)});
     EXPECT_EQ(boardCamera->GetTargetSpot(), start) << "the stick fell below a quarter meanwhile";
+}
+
+// The screen stack alone (its layers left out), with the pad's pause and options buttons.
+class GamepadMenus : public GameTesting::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::GamepadPlayer::SetActions(GameInputBindings::GamepadTable());
+        Vars::modeArray = std::make_shared<std::vector<std::string>>();
+        engine::World& world = engine::World::Instance();
+        world.BeginConstruction();
+        screen = engine::GameObject::Create("Screen")->AddComponent<GameScreen>();
+        engine::GameObject* pad = engine::GameObject::Create("Gamepad");
+        pad->AddComponent<GamepadOpenMenu>();
+        pad->AddComponent<GamepadIntroMenu>();
+        world.EndConstruction();
+        engine::Input::Push(InputEvent::GamepadAdded(0));
+        Frame();
+        screen->ChangeScreen(GameScreen::kGame, GameScreen::kForward);
+    }
+    void TearDown() override {
+        engine::GamepadPlayer::SetActions({});
+        Vars::modeArray.reset();
+        engine::Input::Reset();
+        GameTest::TearDown();
+    }
+    void Press(GamepadButton button) {
+        engine::Input::Push(InputEvent::GamepadButtonDown(0, button));
+        Frame();
+        engine::Input::Push(InputEvent::GamepadButtonUp(0, button));
+        Frame();
+    }
+
+    GameScreen* screen = nullptr;
+};
+
+// Start pauses on any screen but the pause screen, where it resumes; Back opens and closes
+// the options, East only closes them; either counts as playing by gamepad.
+TEST_F(GamepadMenus, StartPausesAndResumesAndBackAndEastOpenAndCloseTheOptions) {
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        GamepadButton button;
+        std::vector<std::string> stack;
+        bool optionsOpen;
+    } steps[] = {
+        {"Start in play pauses", {}, GamepadButton::Start, {"pause", "game"}, false},
+        {"Start on the pause screen resumes", {}, GamepadButton::Start, {"game"}, false},
+        {"Start on the win screen pauses over it",
+         [&] { screen->ChangeScreen(GameScreen::kWin, GameScreen::kForward); },
+         GamepadButton::Start,
+         {"pause", "win", "game"},
+         false},
+        {"Back opens the options", {}, GamepadButton::Back, {"pause", "win", "game"}, true},
+        {"Back again closes them", {}, GamepadButton::Back, {"pause", "win", "game"}, false},
+        {"East with them closed leaves them closed",
+         [] { Vars::SetControls(ControlsType::Mouse); },
+         GamepadButton::East,
+         {"pause", "win", "game"},
+         false},
+        {"East closes them",
+         [] { Vars::SetIsOptionsOpen(true); },
+         GamepadButton::East,
+         {"pause", "win", "game"},
+         false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.before) {
+            step.before();
+        }
+        Press(step.button);
+        EXPECT_EQ(*Vars::modeArray, step.stack);
+        EXPECT_EQ(Vars::mode(), step.stack.front());
+        EXPECT_EQ(Vars::IsOptionsOpen(), step.optionsOpen);
+        if (step.button != GamepadButton::Start) {
+            EXPECT_EQ(Vars::Controls(), ControlsType::Gamepad);
+        }
+    }
 }
 
 }  // namespace
