@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SdlWindow.h"
 #include "engine/render/gl/GlRenderDevice.h"
 #include "game/views/board/BoardPalette.h"
 #include "game/views/board/BoardStateWords.h"
 
 #include "MemcpyBaseline.h"
+#include "OffscreenWindow.h"
 
 namespace {
 
@@ -124,12 +124,8 @@ BENCHMARK(BM_RedrawStateAfterAFrameOfReveals)->Unit(benchmark::kMicrosecond);
 // The state texture's upload through OpenGL under SDL's offscreen driver: the whole texture
 // and a band of 16 rows. A one-pixel read back after each waits for the upload to finish.
 void BM_StateTextureUpload(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto window = engine::SdlWindow::Open(
-        {.title = "bench", .width = 16, .height = 16, .hidden = true}, error);
+    auto window = BenchBaseline::OpenOffscreenWindow(state);
     if (!window) {
-        state.SkipWithError(("no OpenGL context: " + error).c_str());
         return;
     }
     {

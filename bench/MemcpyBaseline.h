@@ -34,9 +34,8 @@ inline double MemcpySeconds() {
     return seconds;
 }
 
-// Adds up the time of the measured part of each iteration; Report sets the counter
-// "x_memcpy" to their mean as a multiple of MemcpySeconds().
-class MemcpyStopwatch {
+// Adds up the time of the measured part of each iteration.
+class Stopwatch {
 public:
     template <class Body>
     void Measure(Body&& body) {
@@ -46,13 +45,22 @@ public:
         total_ += took.count();
     }
 
-    void Report(benchmark::State& state) const {
-        state.counters["x_memcpy"] =
-            total_ / static_cast<double>(state.iterations()) / MemcpySeconds();
+    // The mean time of the measured parts, in seconds.
+    double MeanSeconds(const benchmark::State& state) const {
+        return total_ / static_cast<double>(state.iterations());
     }
 
 private:
     double total_ = 0;
+};
+
+// Report sets the counter "x_memcpy" to the mean of the measured parts as a multiple of
+// MemcpySeconds().
+class MemcpyStopwatch : public Stopwatch {
+public:
+    void Report(benchmark::State& state) const {
+        state.counters["x_memcpy"] = MeanSeconds(state) / MemcpySeconds();
+    }
 };
 
 // Runs `body` for the benchmark, timing all of each iteration, and reports "x_memcpy".

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "ErrorCounter.h"
 #include "QuietLogger.h"
 #include "engine/platform/FileResources.h"
 #include "engine/services/IConsole.h"
@@ -23,17 +24,6 @@
 #include "skeinworks/client/data/Platform.h"
 
 namespace {
-
-// Counts the errors the load logs and drops everything else.
-class ErrorCounter final : public engine::IConsole {
-public:
-    void Write(engine::LogLevel level, std::string_view) override {
-        if (level == engine::LogLevel::Error) {
-            ++errors;
-        }
-    }
-    int errors = 0;
-};
 
 struct Setup {
     std::filesystem::path folder;

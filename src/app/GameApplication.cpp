@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,12 +16,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/GamepadPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopApplication.h"
 #include "engine/platform/FileResources.h"
 #include "engine/platform/SdlGamepadHaptics.h"
 #include "engine/platform/SdlMixerAudioDevice.h"
 #include "engine/platform/SdlScreen.h"
+#include "engine/platform/SdlSystemCursor.h"
 #include "engine/platform/SdlTtfFont.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/SqliteStoredSettings.h"
@@ -84,15 +87,16 @@ int GameApplication::Run(const Options& options) {
     }
     engine::Services::SetStoredSettings(
         std::make_shared<engine::SqliteStoredSettings>(engine::UserFiles::SettingsDatabase()));
-    engine::Services::SetResources(
-        std::make_shared<engine::FileResources>(engine::ResourcePaths::BesideExecutable()));
-    auto application = std::make_shared<engine::DesktopApplication>();
+    const std::filesystem::path assets = engine::ResourcePaths::BesideExecutable();
+    engine::Services::SetResources(std::make_shared<engine::FileResources>(assets));
+    auto application = std::make_shared<engine::DesktopApplication>(assets);
     engine::Services::SetApplication(application);
     auto screen = std::make_shared<engine::SdlScreen>();
     screen->AttachWindow(window->native());
     engine::Services::SetScreen(screen);
     engine::AudioDevice::Install(std::make_shared<engine::SdlMixerAudioDevice>());
     engine::Haptics::Install(std::make_unique<engine::SdlGamepadHaptics>());
+    engine::SystemCursor::Install(std::make_shared<engine::SdlSystemCursor>());
     // Without a font the game goes on, the texts of its typeface not drawn.
     for (const auto& [path, typeface] :
          {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
@@ -131,6 +135,7 @@ int GameApplication::Run(const Options& options) {
         }
     };
     engine::Input::SetBindings(GameInputBindings::Table());
+    engine::GamepadPlayer::SetActions(GameInputBindings::GamepadTable());
     engine::EventSystem eventSystem;
     eventSystem.AddRaycaster(std::make_shared<engine::CanvasRaycaster>());
     eventSystem.AddRaycaster(std::make_shared<engine::PhysicsRaycaster>());
@@ -157,6 +162,7 @@ int GameApplication::Run(const Options& options) {
     engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
     engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
     engine::Haptics::Install(nullptr);
+    engine::SystemCursor::Install(nullptr);
     frames.reset();
     device.reset();
     window.reset();

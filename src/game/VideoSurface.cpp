@@ -20,7 +20,9 @@ void VideoSurface::Clear(engine::Texture2D* texture) {
 void VideoSurface::Follow(const engine::VideoPlayer* player, engine::AudioSource* source,
                           engine::GameObject* canvas) {
     const bool playing = player && player->isPlaying();
-    if (playing && source) {
+    // Also while nothing plays: the next video's sound starts at the right volume, not at the
+    // last one's for its first frame.
+    if (source) {
         source->SetVolume(Vars::SfxDisabled() ? 0.0f : Vars::SfxVolume());
     }
     if (canvas) {

@@ -15,9 +15,9 @@ public:
     // Clears `texture` to transparent black, so an old frame never shows; without a texture
     // nothing happens.
     static void Clear(engine::Texture2D* texture);
-    // While the player plays, the sound follows the effects settings (silent while they are
-    // off, at their volume otherwise) and the canvas is active; otherwise the canvas is
-    // inactive. Either object may be gone.
+    // The sound follows the effects settings (silent while they are off, at their volume
+    // otherwise); the canvas is active while the player plays and inactive otherwise. Any of
+    // the objects may be gone.
     static void Follow(const engine::VideoPlayer* player, engine::AudioSource* source,
                        engine::GameObject* canvas);
 };

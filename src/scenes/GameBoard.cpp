@@ -77,7 +77,7 @@ void AddScenery(GameObject* board) {
 // The pointer on the board: the panel in the board's plane (the interface lies in front of
 // it), the feedback of a correct guess, the wheel's zoom with the right button held and its
 // step through the palette without.
-void AddBoardInput(const SceneCameras& cameras) {
+engine::FeedbackPlayer* AddBoardInput(const SceneCameras& cameras) {
     GameObject* panel = GameObject::Create("BoardTouchControls");
     panel->AddComponent<engine::BoxCollider>()->size = {1, 1, 0};
     auto* controls = panel->AddComponent<BoardTouchControls>();
@@ -93,6 +93,7 @@ void AddBoardInput(const SceneCameras& cameras) {
     zoom->userCamera = cameras.player;
     zoom->touchControls = controls;
     GameObject::Create("ColorPickerInput")->AddComponent<ColorPickerInput>();
+    return correctEffects;
 }
 
 }  // namespace scenes

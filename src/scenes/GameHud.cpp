@@ -48,7 +48,9 @@ namespace scenes {
 void BuildHud() {
     GameObject* canvas = look::AddScreenCanvas("HudCanvas", 0);
 
+    // The heads-up texts only tell: the board under them still takes the pointer.
     engine::Image* card = look::AddPanel(canvas, "LevelCard", kCardColor, kCardSize);
+    card->raycastTarget = false;
     look::Place(&card->gameObject(), {0, 1}, kCardSize, {kMargin, -kMargin});
     // "Level " and the number: the label's own text is the part that stays.
     engine::Text* level =
@@ -58,6 +60,7 @@ void BuildHud() {
     level->gameObject().AddComponent<FText>();
 
     engine::Image* sign = look::AddPanel(&card->gameObject(), "Sign", kSignColor, kSignSize);
+    sign->raycastTarget = false;
     look::Place(&sign->gameObject(), {0, 0}, kSignSize, {Steps(1.5f), Steps(1.5f)});
     engine::Text* signText =
         AddLeftText(&sign->gameObject(), "SignText", "", look::Type::Body, look::kAccent);

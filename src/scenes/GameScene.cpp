@@ -1,6 +1,9 @@
 #include "GameScenes.h"
 
 #include "GameSceneParts.h"
+#include "MascotVideos.h"
+#include "PlayerControls.h"
+#include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -21,7 +24,8 @@ void GameScenes::BuildGame() {
     BuildWrongGuessMarker();
     BuildTargetMarker(cameras.player);
     AddRevealEffects();
-    AddBoardInput(cameras);
+    AddGamepadPlay(cameras, AddBoardInput(cameras));
+    AddBoardCursor(cameras);
     GameObject::Create(GameController::kBackgroundName);
     GameObject::Create("Levels")->AddComponent<LevelController>();
 
@@ -40,4 +44,8 @@ void GameScenes::BuildGame() {
     auto* flow = GameObject::Create("GameController")->AddComponent<GameController>();
     flow->fade = screen->layerFade;
     flow->winVFX = GameObject::Create("WinEffects")->AddComponent<engine::FeedbackPlayer>();
+    AddCelebration();
+
+    // A new player comes straight here from the start, so the question is asked here too.
+    AddConsentDialogue();
 }

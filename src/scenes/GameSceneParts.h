@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 
 class BoardCameraView;
+namespace engine {
+class FeedbackPlayer;
+}
 class GameScreen;
 
 // The pieces the "game" scene is built from, one file each, in the order the scene places
@@ -25,7 +28,8 @@ void AddScenery(engine::GameObject* board);
 void BuildWrongGuessMarker();
 void BuildTargetMarker(BoardCameraView* boardCamera);
 void AddRevealEffects();
-void AddBoardInput(const SceneCameras& cameras);
+// Gives the feedback of a right guess, for the other ways of guessing.
+engine::FeedbackPlayer* AddBoardInput(const SceneCameras& cameras);
 
 // The colour wheel's ring, on a canvas of its own over the board.
 engine::GameObject* AddColorWheel();
@@ -35,8 +39,9 @@ GameScreen* BuildScreens(engine::GameObject* camera);
 
 // The heads-up texts over the board: the level card with its sign, and the game's version.
 void BuildHud();
-// The tutorial's hint for each step, its look while the player finds the starting point, and
-// the "tutorial" screen of `screen` that explains every step.
+// The tutorial's hint for each step, its veil over the board while the player turns the
+// wheel, its vignette while the player finds the starting point, and the "tutorial" screen of
+// `screen` that explains every step.
 void BuildTutorialViews(GameScreen& screen);
 
 }  // namespace scenes

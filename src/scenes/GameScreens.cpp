@@ -1,19 +1,17 @@
 #include "GameSceneParts.h"
 
-#include <memory>
-
 #include "GameScenes.h"
 #include "MenuLook.h"
+#include "OptionsParts.h"
 #include "SceneHelpers.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/RowLayout.h"
 #include "game/buttons/ExitToMainMenuButton.h"
 #include "game/buttons/gamebuttons/DebugButtons.h"
 #include "game/buttons/gamebuttons/NextLevelButton.h"
 #include "game/buttons/gamebuttons/RestartGameButton.h"
 #include "game/controllers/GameController.h"
+#include "game/model/Vars.h"
+#include "game/views/FText.h"
 #include "game/views/GameScreen.h"
 #include "game/views/options/DefaultButtonVB.h"
 
@@ -24,19 +22,23 @@ using engine::GameObject;
 
 // The overlays are drawn in front of the board's interface.
 constexpr int kOverlayOrder = 10;
-// The shade stands this far in front of the main camera: in front of the board at every
-// zoom, and beyond the camera's near plane.
-constexpr float kShadeDistance = GameScenes::kNearClip + 1;
 constexpr engine::Vector2 kWindowSize{look::Steps(50), look::Steps(40)};
+// The pause window holds a fourth button.
+constexpr engine::Vector2 kPauseWindowSize{look::Steps(50), look::Steps(49)};
 // The win banner leaves the board's picture in view above it.
 constexpr engine::Vector2 kBannerSize{look::Steps(84), look::Steps(20)};
 constexpr engine::Vector2 kBannerButton{look::Steps(25), look::Steps(7)};
 
 // A layer: an object the screen switches, with a canvas of its own in front of the board.
-GameObject* AddLayer(const char* name) {
+// A window's layer shades what lies behind it, the board and its wheel, which it also keeps
+// from the pointer.
+GameObject* AddLayer(const char* name, bool shaded) {
     GameObject* layer = GameObject::Create(name);
     GameObject* canvas = look::AddScreenCanvas(std::string(name) + "Canvas", kOverlayOrder);
     canvas->transform().SetParent(&layer->transform(), false);
+    if (shaded) {
+        look::AddFill(canvas, "Shade", look::kShade);
+    }
     return layer;
 }
 
@@ -67,29 +69,25 @@ engine::Button* AddBackButton(GameObject* parent) {
 }
 
 // A window in the middle of the screen with a column of buttons under its title.
-GameObject* AddButtonWindow(GameObject* layer, const char* titleId) {
-    GameObject* window = look::AddWindow(CanvasOf(layer), "Window", titleId, kWindowSize);
+GameObject* AddButtonWindow(GameObject* layer, const char* titleId,
+                            engine::Vector2 size = kWindowSize) {
+    GameObject* window = look::AddWindow(CanvasOf(layer), "Window", titleId, size);
     return look::AddColumn(window, "Buttons", look::kButtonSize.x, look::kWindowTitleRoom);
 }
 
-// The shade behind the windows: a dark veil over the world, hung in front of the camera.
-void AddShade(GameObject* shade, GameObject* camera) {
-    shade->transform().SetParent(&camera->transform(), false);
-    shade->transform().SetLocalPosition({0, 0, kShadeDistance});
-    auto* veil = shade->AddComponent<engine::SpriteRenderer>();
-    veil->sprite = std::make_shared<engine::Sprite>(engine::Sprite{
-        .texture = engine::Texture2D::whiteTexture(), .rect = {0, 0, 1, 1}, .pixelsPerUnit = 1});
-    veil->color = look::kShade;
-}
-
 void FillPause(GameObject* layer) {
-    GameObject* buttons = AddButtonWindow(layer, "ui_paused");
+    GameObject* buttons = AddButtonWindow(layer, "ui_paused", kPauseWindowSize);
     engine::Button* resume = look::AddMenuButton(buttons, "ResumeButton", "ui_resume", true);
     resume->onClick.Add(&GameController::ResumeGame);
     resume->gameObject().AddComponent<DefaultButtonVB>();
     AddActionButton(buttons, "RestartButton", "ui_restart", false, &RestartGameButton::Restart);
+    engine::Button* options = look::AddMenuButton(buttons, "OptionsButton", "ui_options");
+    options->onClick.Add([] {
+        if (GameScreen* screen = Vars::modeCode.get()) {
+            screen->ChangeScreen(GameScreen::kSettings, GameScreen::kForward);
+        }
+    });
     AddMainMenuButton(buttons);
-    // The options join this window with their own page.
 }
 
 void FillWin(GameObject* layer) {
@@ -121,17 +119,19 @@ void FillLose(GameObject* layer) {
     AddMainMenuButton(buttons);
 }
 
+// What the game is: its name and version.
 void FillInfo(GameObject* layer) {
-    constexpr engine::Vector2 kInfoSize{look::Steps(70), look::Steps(46)};
-    GameObject* window = look::AddWindow(CanvasOf(layer), "Window", "ui_how_to_play", kInfoSize);
-    float top = look::kWindowTitleRoom;
-    for (const char* line : {"tut_select_color", "tut_click_spot", "tut_spots_discovered"}) {
-        engine::Text* text = look::AddLocalText(window, line, line, look::Type::Body);
-        text->wrap = true;
-        look::Place(&text->gameObject(), {0.5f, 1}, {kInfoSize.x - look::Steps(8), look::Steps(8)},
-                    {0, -top});
-        top += look::Steps(9);
-    }
+    GameObject* window =
+        &look::AddPanel(CanvasOf(layer), "Window", look::kSurface, kWindowSize)->gameObject();
+    engine::Text* name =
+        look::AddText(window, "GameTitle", GameScenes::kGameTitle, look::Type::Title);
+    look::Place(&name->gameObject(), {0.5f, 1}, {kWindowSize.x - look::Steps(4), look::Steps(10)},
+                {0, -look::Steps(6)});
+    engine::Text* version =
+        look::AddText(window, "txtVersion", "", look::Type::Body, look::kInkMuted);
+    look::Place(&version->gameObject(), {0.5f, 1}, {kWindowSize.x - look::Steps(4), look::Steps(5)},
+                {0, -look::Steps(17)});
+    version->gameObject().AddComponent<FText>()->TextComponent = version;
     engine::Button* back = AddBackButton(window);
     look::Place(&back->gameObject(), {0.5f, 0}, look::kButtonSize, {0, look::Steps(3)});
     back->gameObject().AddComponent<DefaultButtonVB>();
@@ -161,22 +161,23 @@ void FillHome(GameObject* layer) {
 GameScreen* BuildScreens(GameObject* camera) {
     auto* screen = GameObject::Create("Screens")->AddComponent<GameScreen>();
     screen->Camera = camera;
+    // The windows bring their own shade, so that the board stays as it is where the fade
+    // alone is switched on (the tutorial's first step, the win).
     screen->layerFade = GameObject::Create("Fade");
-    AddShade(screen->layerFade, camera);
-    screen->layerPause = AddLayer(GameScenes::kPausePanel);
+    screen->layerPause = AddLayer(GameScenes::kPausePanel, true);
     FillPause(screen->layerPause);
-    // The settings page comes with the options.
-    screen->layerSettings = GameObject::Create("Settings");
-    screen->layerInfo = AddLayer("Info");
+    screen->layerSettings = AddLayer("Settings", true);
+    AddOptionsWindow(CanvasOf(screen->layerSettings), "Options", OptionsClose::BackToPause);
+    screen->layerInfo = AddLayer("Info", true);
     FillInfo(screen->layerInfo);
     screen->layerTutorial = GameObject::Create("Tutorial");
-    screen->layerDebug = AddLayer("Debug");
+    screen->layerDebug = AddLayer("Debug", true);
     FillDebug(screen->layerDebug);
-    screen->layerHome = AddLayer("Home");
+    screen->layerHome = AddLayer("Home", false);
     FillHome(screen->layerHome);
-    screen->layerWin = AddLayer(GameScenes::kWinPanel);
+    screen->layerWin = AddLayer(GameScenes::kWinPanel, false);
     FillWin(screen->layerWin);
-    screen->layerLose = AddLayer("Lose");
+    screen->layerLose = AddLayer("Lose", true);
     FillLose(screen->layerLose);
     return screen;
 }

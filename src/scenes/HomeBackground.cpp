@@ -28,7 +28,7 @@ engine::GameObject* AddHomeBackground(engine::GameObject* canvas) {
     const float dim = look::kBackdrop.b;
     idle->SetCurve(engine::AnimatedProperty::ColorB,
                    engine::AnimationCurve(
-                       {{0, dim}, {kBreathSeconds / 2, dim + 0.03f}, {kBreathSeconds, dim}}));
+                       {{0, dim}, {kBreathSeconds / 2, dim + kHomeBreath}, {kBreathSeconds, dim}}));
     // Up by a whole reference screen: out of view in landscape and portrait alike.
     auto lift = std::make_shared<engine::AnimationClip>("Lift", kLiftSeconds);
     lift->SetCurve(

@@ -1,12 +1,17 @@
 #include "GameScenes.h"
 
+#include "MascotVideos.h"
 #include "MenuLook.h"
+#include "OptionsParts.h"
+#include "PlayerControls.h"
 #include "SceneHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/haptics/HapticReceiver.h"
+#include "game/buttons/OptionsButtons.h"
 #include "game/content/ContentController.h"
 #include "game/controllers/MainMenuUIController.h"
 #include "game/controllers/StateInitSingletons.h"
+#include "game/controllers/analytics/AnalyticsConsentListener.h"
 #include "game/controllers/analytics/AnalyticsInit.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/GoToLevelOne.h"
@@ -37,7 +42,9 @@ void GameScenes::BuildKeptObject() {
     kept->AddComponent<SfxMuteView>();
     kept->AddComponent<engine::HapticReceiver>();
     kept->AddComponent<HapticsView>();
+    kept->AddComponent<AnalyticsConsentListener>();
     kept->AddComponent<AnalyticsInit>();
+    scenes::AddControlDetectors(kept);
 }
 
 void GameScenes::BuildIntro() {
@@ -50,22 +57,29 @@ void GameScenes::BuildIntro() {
 
     engine::GameObject* canvas = look::AddScreenCanvas("MenuCanvas", 1);
     engine::GameObject* menu = look::AddRect(canvas, kMainMenuPanel);
-    look::Place(menu, {0.5f, 0.5f}, {look::Steps(60), look::Steps(50)});
+    look::Place(menu, {0.5f, 0.5f}, {look::Steps(60), look::Steps(54)});
     auto* controller = menu->AddComponent<MainMenuUIController>();
 
     engine::Text* title = look::AddText(menu, "Title", kGameTitle, look::Type::Title);
     look::Place(&title->gameObject(), {0.5f, 1}, {look::Steps(60), look::Steps(10)});
     engine::GameObject* buttons =
         look::AddColumn(menu, "MenuButtons", look::kButtonSize.x, look::Steps(18));
-    // The options are not in the menu yet: they come with their own page.
     engine::Button* play = look::AddMenuButton(buttons, "PlayButton", "ui_play", true, controller,
                                                &MainMenuUIController::StartGame);
     play->gameObject().AddComponent<DefaultButtonVB>();
     look::AddMenuButton(buttons, "LevelsButton", "ui_level_selection", false, controller,
                         &MainMenuUIController::LevelSelection);
+    look::AddMenuButton(buttons, "OptionsButton", "ui_options")
+        ->gameObject()
+        .AddComponent<ToggleOptionsButton>();
     engine::Button* quit = look::AddMenuButton(buttons, "QuitButton", "ui_quit", false, controller,
                                                &MainMenuUIController::QuitGame);
     controller->playText = play->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitText = quit->gameObject().GetComponentInChildren<engine::Text>();
     controller->quitBtn = &quit->gameObject();
+    AddOptionsPage(canvas, menu);
+
+    scenes::AddIntroWelcome();
+    scenes::AddGamepadIntroMenu();
+    AddConsentDialogue();
 }

@@ -80,8 +80,13 @@ engine::Prefab LevelCellPrefab() {
 }
 
 engine::Prefab LevelPagePrefab() {
-    return engine::Prefab::WithTransform<engine::RectTransform>(
-        "LevelPage", [](GameObject& root) { look::Fill(&root); });
+    return engine::Prefab::WithTransform<engine::RectTransform>("LevelPage", [](GameObject& root) {
+        look::Fill(&root);
+        // A cell is its picture; its name stands in the row gap below it.
+        auto* grid = root.AddComponent<engine::GridLayout>();
+        grid->cellSize = {kPictureSize, kPictureSize};
+        grid->spacing = {look::Steps(3), kNameHeight + look::Steps(3)};
+    });
 }
 
 }  // namespace scenes

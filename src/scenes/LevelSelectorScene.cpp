@@ -51,6 +51,7 @@ void GameScenes::BuildLevelSelector() {
     auto* controller = GameObject::Create("LevelSelection")->AddComponent<UILevelController>();
     engine::Button* back = look::AddMenuButton(canvas, "BackButton", "ui_back", false, controller,
                                                &UILevelController::BackButton);
+    look::Resize(*back, {look::Steps(18), kTopBarHeight});
     look::Place(&back->gameObject(), {0, 1}, {look::Steps(18), kTopBarHeight}, {kMargin, -kMargin});
     back->isCancelButton = true;
     engine::Text* title = look::AddText(canvas, "Title", "", look::Type::Heading);

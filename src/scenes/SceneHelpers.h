@@ -22,8 +22,14 @@ void AddSoundStep(engine::FeedbackPlayer& player, const char* name);
 std::shared_ptr<engine::Texture2D> PaintedTexture(
     int texels, const std::function<engine::Color(engine::Vector2 centre)>& paint);
 
-// The home screen's backdrop over `canvas`, with its animation: a slow breath while it waits,
-// and state "1", which lifts it away and then opens the board.
+// The home screen's backdrop over `canvas`, with its animation: a slow breath while it waits
+// (its blue rising by kHomeBreath and falling again), and state "1", which lifts it away and
+// then opens the board.
+constexpr float kHomeBreath = 0.03f;
 engine::GameObject* AddHomeBackground(engine::GameObject* canvas);
+
+// The analytics consent question in front of everything, shown while the player has not
+// answered it: a window in the middle of the screen, or on a phone a sheet along its bottom.
+void AddConsentDialogue();
 
 }  // namespace scenes

@@ -115,7 +115,7 @@ engine::Prefab TurnButton(const char* name, const char* arrow, engine::Vector2 a
         face->sprite = look::RoundedRect({kTurnButtonSize, kTurnButtonSize}, kTurnButtonSize / 2);
         face->color = look::kRaised;
         look::Fill(&look::AddText(&root, "Arrow", arrow, look::Type::Heading)->gameObject());
-        root.AddComponent<engine::Button>();
+        look::TintStates(*root.AddComponent<engine::Button>(), face->color);
     });
     button.sizeDelta = {kTurnButtonSize, kTurnButtonSize};
     button.localPosition = {at.x, at.y, 0};

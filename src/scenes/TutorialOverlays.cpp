@@ -33,6 +33,10 @@ constexpr float kMargin = Steps(3);
 constexpr float kHintHeight = Steps(13);
 // Over the board, and over the colour wheel it points to.
 constexpr int kHintCanvasOrder = 2;
+// The veil of the first step dims the board under the heads-up texts and the wheel (order 0
+// and 1), so that the wheel stands out.
+constexpr int kVeilCanvasOrder = -1;
+constexpr engine::Color kVeilColor{0.10f, 0.11f, 0.14f, 0.55f};  // the board's slate
 constexpr int kHowToPlayCanvasOrder = 5;
 constexpr engine::Vector2 kWindowSize{Steps(80), Steps(62)};
 // The board's colours are what the player judges: the picture is left as it is, but for the
@@ -52,6 +56,7 @@ void AddStepHints() {
     for (const auto& [step, stringId] : kStepHints) {
         engine::Image* hint = scenes::look::AddPanel(canvas, "TutorialHint", scenes::look::kSurface,
                                                      {0, kHintHeight});
+        hint->raycastTarget = false;  // the board under it still takes the pointer
         engine::RectTransform& rect = scenes::look::RectOf(&hint->gameObject());
         rect.SetAnchorMin({0, 1});
         rect.SetAnchorMax({1, 1});
@@ -62,6 +67,16 @@ void AddStepHints() {
                            Steps(2));
         hint->gameObject().AddComponent<ShowTutorialStepVB>()->tutorialStep = step;
     }
+}
+
+// The first step's veil: a layer of its own, so that the screens' shade, which comes and goes
+// with the windows, never takes it away or leaves it behind. Hidden until the first step
+// shows it: a player past that step never sees it.
+GameObject* AddVeil() {
+    GameObject* canvas = scenes::look::AddScreenCanvas("TutorialVeil", kVeilCanvasOrder);
+    scenes::look::AddFill(canvas, "Veil", kVeilColor)->raycastTarget = false;
+    canvas->SetActive(false);
+    return canvas;
 }
 
 // The "tutorial" screen: every step of the tutorial in one window, and the way back.
@@ -98,7 +113,7 @@ void BuildTutorialViews(GameScreen& screen) {
     auto* volume = GameObject::Create("PostProcessing")->AddComponent<engine::PostProcessVolume>();
     volume->vignette = kAuthoredVignette;
     auto* visuals = GameObject::Create("TutorialVisuals")->AddComponent<TutorialBehaviours>();
-    visuals->layerFade = screen.layerFade;
+    visuals->layerFade = AddVeil();
     visuals->volume = volume;
     AddHowToPlay(screen);
 }

@@ -8,6 +8,7 @@
 #include "engine/services/MemoryStoredSettings.h"
 #include "engine/services/Services.h"
 #include "engine/services/TestApplication.h"
+#include "engine/services/TestScreen.h"
 #include "game/model/StoredVariable.h"
 #include "skeinworks/client/data/DataStore.h"
 
@@ -22,8 +23,8 @@ private:
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-// The game at the start of a run: a fresh engine on a manual clock, the test services, an
-// empty default store and no stored-settings mirror.
+// The game at the start of a run: a fresh engine on a manual clock, the test services (a
+// windowed screen among them), an empty default store and no stored-settings mirror.
 class GameTest : public engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -32,6 +33,7 @@ protected:
         engine::Services::SetApplication(application);
         engine::Services::SetConsole(console);
         engine::Services::SetResources(resources);
+        engine::Services::SetScreen(testScreen);
         Skein::DataStore::Instance().Clear();
     }
     void TearDown() override {
@@ -48,6 +50,7 @@ protected:
     std::shared_ptr<engine::MemoryConsole> console = std::make_shared<engine::MemoryConsole>();
     std::shared_ptr<engine::MemoryResources> resources =
         std::make_shared<engine::MemoryResources>();
+    std::shared_ptr<engine::TestScreen> testScreen = std::make_shared<engine::TestScreen>();
 };
 
 }  // namespace GameTesting

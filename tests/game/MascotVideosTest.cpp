@@ -185,7 +185,13 @@ TEST_F(MascotVideosTest, TheCanvasIsActiveExactlyWhileAVideoPlays) {
 
 TEST_F(MascotVideosTest, TheSoundFollowsTheEffectsSettingsFrameByFrame) {
     VideoManager* manager = AddCelebration();
+    // Switched off before a video plays, its sound is silent from its first sample.
+    Vars::SetSfxDisabled(true);
+    Frame(kFrame);
     manager->PlayRandomVideo();
+    ASSERT_EQ(device->Channels().size(), 1u);
+    EXPECT_FLOAT_EQ(device->Channels()[0].volume, 0.0f);
+
     const struct {
         bool disabled;
         float volume;

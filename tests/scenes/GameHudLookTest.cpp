@@ -10,7 +10,6 @@
 
 #include "GameSceneDrawing.h"
 #include "engine/core/World.h"
-#include "engine/platform/SdlTtfFont.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,26 +48,6 @@ class GameHudLook : public SceneTesting::GameSceneDrawing,
 protected:
     int width() const override { return GetParam().width; }
     int height() const override { return GetParam().height; }
-
-    void SetUp() override {
-        GameSceneDrawing::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        for (const auto& [path, typeface] :
-             {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
-              std::pair{engine::SdlTtfFont::kMonoPath, engine::Text::Typeface::Mono}}) {
-            std::string error;
-            std::shared_ptr<engine::IFont> font = engine::SdlTtfFont::Open(path, error);
-            ASSERT_TRUE(font) << error;
-            engine::Text::InstallFont(std::move(font), typeface);
-        }
-    }
-    void TearDown() override {
-        engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
-        engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
-        GameSceneDrawing::TearDown();
-    }
 
     engine::RgbaImage ScreenshotOf(const std::string& what) {
         return Screenshot("hud-" + std::to_string(width()) + "x" + std::to_string(height()) + "-" +
@@ -145,6 +124,14 @@ protected:
         return nullptr;
     }
 
+    static int ShownHints() {
+        int shown = 0;
+        for (engine::Text* hint : TextsOn("TutorialHintCanvas")) {
+            shown += hint->gameObject().activeInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
     static int Luma(const engine::RgbaImage& image, int x, int y) {
         const auto pixel = engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
         return pixel[0] + pixel[1] + pixel[2];
@@ -174,17 +161,33 @@ TEST_P(GameHudLook, TheHeadsUpTextsAndTheStepHintReadClearlyOverTheBoard) {
         EXPECT_GT(InkPixels(first, *text), 20) << text->gameObject().name() << " is drawn";
     }
 
-    // Looking for the starting point, the picture's edges darken further.
+    // Looking for the starting point, the veil lifts and the picture's edges darken; once the
+    // player moves on, the board shows as it is.
     Vars::SetCurrentTutorialStep(TutorialSteps::startingpoint);
     Frames(2);
     const engine::RgbaImage looking = ScreenshotOf("starting-point");
-    EXPECT_LT(Luma(looking, width() / 2, 3), Luma(first, width() / 2, 3));
-    const std::vector<engine::Text*> hints = TextsOn("TutorialHintCanvas");
-    int shownHints = 0;
-    for (engine::Text* hint : hints) {
-        shownHints += hint->gameObject().activeInHierarchy() ? 1 : 0;
-    }
-    EXPECT_EQ(shownHints, 1);
+    EXPECT_EQ(ShownHints(), 1);
+    Vars::SetCurrentTutorialStep(TutorialSteps::clickspot);
+    Frames(2);
+    const engine::RgbaImage clear = ScreenshotOf("click-spot");
+    EXPECT_EQ(ShownHints(), 1);
+    const int centreX = width() / 2;
+    const int centreY = height() / 2;
+    EXPECT_LT(Luma(first, centreX, centreY), Luma(clear, centreX, centreY) * 3 / 4)
+        << "the board under the veil while the player turns the wheel";
+    EXPECT_EQ(Luma(looking, centreX, centreY), Luma(clear, centreX, centreY))
+        << "the vignette leaves the centre";
+    EXPECT_LT(Luma(looking, centreX, 3), Luma(clear, centreX, 3)) << "and darkens the edges";
+
+    // The board opened again once the tutorial is done shows no veil, vignette or hint.
+    Vars::SetCurrentTutorialStep(TutorialSteps::complete);
+    engine::SceneManager::LoadScene(GameScenes::kGame);
+    ASSERT_TRUE(RunUntil([] { return Vars::Board() && Vars::modeCode; }));
+    Frames(90);
+    const engine::RgbaImage later = ScreenshotOf("tutorial-done");
+    EXPECT_EQ(engine::World::Instance().Find("TutorialVeil"), nullptr);
+    EXPECT_EQ(ShownHints(), 0);
+    EXPECT_EQ(Luma(later, centreX, 3), Luma(clear, centreX, 3));
 }
 
 TEST_P(GameHudLook, TheTutorialScreenExplainsEveryStepAndGoesBack) {

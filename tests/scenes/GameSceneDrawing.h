@@ -4,14 +4,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "GameScenePlay.h"
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/SdlTtfFont.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace SceneTesting {
 
@@ -30,13 +34,25 @@ protected:
         if (!window_) {
             GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
         }
+        // The game's fonts and its layout phase, as the game's window has them.
+        for (const auto& [path, typeface] :
+             {std::pair{engine::SdlTtfFont::kDefaultPath, engine::Text::Typeface::Sans},
+              std::pair{engine::SdlTtfFont::kMonoPath, engine::Text::Typeface::Mono}}) {
+            std::shared_ptr<engine::IFont> font = engine::SdlTtfFont::Open(path, error);
+            ASSERT_TRUE(font) << error;
+            engine::Text::InstallFont(std::move(font), typeface);
+        }
         device_ = std::make_unique<engine::GlRenderDevice>();
-        engine::Engine::Instance().hooks.render = [this] {
-            engine::RenderPipeline::Render(*device_);
-        };
+        engine::Engine& engine = engine::Engine::Instance();
+        engine.hooks.render = [this] { engine::RenderPipeline::Render(*device_); };
+        engine.hooks.layout = [] { engine::Canvas::LayoutAll(); };
     }
     void TearDown() override {
-        engine::Engine::Instance().hooks.render = nullptr;
+        engine::Engine& engine = engine::Engine::Instance();
+        engine.hooks.render = nullptr;
+        engine.hooks.layout = nullptr;
+        engine::Text::InstallFont(nullptr, engine::Text::Typeface::Sans);
+        engine::Text::InstallFont(nullptr, engine::Text::Typeface::Mono);
         GameScenePlay::TearDown();
         device_.reset();
         window_.reset();

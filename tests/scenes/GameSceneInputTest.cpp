@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameScenePlay.h"
@@ -11,10 +12,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/SdlInputEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "game/controllers/GameInputBindings.h"
+#include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
 
 namespace {
@@ -35,6 +39,7 @@ protected:
         eventSystem.AddRaycaster(std::make_shared<engine::CanvasRaycaster>());
         eventSystem.AddRaycaster(std::make_shared<engine::PhysicsRaycaster>());
         engine::Engine::Instance().hooks.dispatchPointerEvents = [this] { eventSystem.Process(); };
+        engine::Engine::Instance().hooks.layout = [] { engine::Canvas::LayoutAll(); };
         ASSERT_TRUE(RunUntil([] {
             return engine::SceneManager::GetActiveScene().name == GameScenes::kGame &&
                    Vars::Board();
@@ -97,6 +102,15 @@ protected:
     }
     static engine::Vector3 PlayerCamera() {
         return engine::World::Instance().Find("User Camera")->transform().position();
+    }
+
+    void Press(SDL_Keycode key) {
+        Key(SDL_KEYDOWN, key);
+        Key(SDL_KEYUP, key);
+    }
+    std::string Selected() const {
+        const engine::GameObject* selected = eventSystem.currentSelectedGameObject();
+        return selected ? selected->name() : "";
     }
 
     engine::EventSystem eventSystem;
@@ -167,6 +181,96 @@ TEST_F(GameSceneInput, TheArrowKeysMoveTheBoardWhileNothingOnTheInterfaceIsSelec
     Key(SDL_KEYUP, SDLK_DOWN);
     EXPECT_EQ(camera->GetTargetSpot(), start + engine::Vector2(1, 1));
     EXPECT_EQ(eventSystem.currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(GameSceneInput, WhileTheConsentQuestionStandsOnlyItsButtonsAndLinkTakeThePlayersInput) {
+    application->assetsFolder = engine::ResourcePaths::BesideExecutable();
+    // The question comes back as after a reset of the saved data.
+    Vars::SetConsentGiven(ConsentState::Unknown);
+    Frame(0.02);
+    BoardCameraView* camera =
+        engine::World::Instance().Find("User Camera")->GetComponent<BoardCameraView>();
+    const engine::Vector2 target = camera->GetTargetSpot();
+    const float zoom = camera->GetZoom();
+
+    // Nothing behind it: neither a click on a spot in its colour, nor the wheel, the right
+    // button's zoom, the arrows or Escape.
+    const SpotData* spot = NextGuess();
+    ASSERT_NE(spot, nullptr);
+    const auto palette = Vars::colorsList();
+    for (std::size_t i = 0; i < palette->size(); ++i) {
+        if (ColorEquality::AreEqual((*palette)[i], spot->color)) {
+            ColorController::SetColor(static_cast<std::int32_t>(i));
+        }
+    }
+    const std::int32_t spotColour = Vars::colorPickerColorIndex;
+    Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, OnScreen(*spot));
+    Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, OnScreen(*spot));
+    Scroll(1);
+    const engine::Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, middle);
+    Scroll(1);
+    Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, middle);
+    Press(SDLK_ESCAPE);
+    EXPECT_TRUE(BoardController::clickedSpots.empty());
+    EXPECT_EQ(Vars::colorPickerColorIndex, spotColour);
+    EXPECT_EQ(camera->GetZoom(), zoom);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame);
+
+    // The keyboard walks its two answers and the link: decline first, so that an Enter
+    // pressed by mistake grants nothing.
+    const struct {
+        SDL_Keycode key;
+        const char* selected;
+    } walk[] = {
+        {SDLK_RIGHT, "DenyButton"},
+        {SDLK_RIGHT, "AcceptButton"},
+        {SDLK_LEFT, "DenyButton"},
+        {SDLK_DOWN, "PrivacyPolicyLink"},
+    };
+    for (const auto& step : walk) {
+        Press(step.key);
+        EXPECT_EQ(Selected(), step.selected);
+    }
+    EXPECT_EQ(camera->GetTargetSpot(), target) << "the arrows did not reach the board";
+    Press(SDLK_RETURN);
+    ASSERT_EQ(application->openedUrls.size(), 1u);
+    EXPECT_EQ(Vars::ConsentGiven(), ConsentState::Unknown);
+    Press(SDLK_UP);
+    Press(SDLK_RIGHT);
+    EXPECT_EQ(Selected(), "AcceptButton");
+    Press(SDLK_RETURN);
+    EXPECT_EQ(Vars::ConsentGiven(), ConsentState::Granted);
+
+    // Answered: the board has its keys back.
+    Press(SDLK_RIGHT);
+    EXPECT_EQ(camera->GetTargetSpot(), target + engine::Vector2(1, 0));
+    Press(SDLK_ESCAPE);
+    EXPECT_EQ(Vars::mode(), GameScreen::kPause);
+}
+
+// Over the pause screen the keys work on its buttons alone: the arrows move the selection
+// and leave the board where it is, and one Escape on a cancel button only presses it.
+TEST_F(GameSceneInput, OverThePauseScreenTheKeysWorkOnItsButtonsAlone) {
+    BoardCameraView* camera =
+        engine::World::Instance().Find("User Camera")->GetComponent<BoardCameraView>();
+    const engine::Vector2 start = camera->GetTargetSpot();
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Key(SDL_KEYUP, SDLK_ESCAPE);
+    ASSERT_EQ(Vars::mode(), GameScreen::kPause);
+    engine::GameObject* resume = engine::World::Instance().Find("ResumeButton");
+    ASSERT_NE(resume, nullptr);
+    resume->GetComponent<engine::Button>()->isCancelButton = true;
+    for (SDL_Keycode arrow : {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT, SDLK_UP}) {
+        Key(SDL_KEYDOWN, arrow);
+        Key(SDL_KEYUP, arrow);
+    }
+    EXPECT_NE(eventSystem.currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(camera->GetTargetSpot(), start);
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame) << "resumed, and not paused again";
+    EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{GameScreen::kGame});
 }
 
 }  // namespace

@@ -16,21 +16,29 @@
 #include "GameSceneDrawing.h"
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
+#include "VideoTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/TestHaptics.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/GlRenderDevice.h"
 #include "engine/services/ResourcePaths.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/TockIntroVideo.h"
+#include "game/VideoManager.h"
 #include "game/controllers/BoardController.h"
 #include "game/controllers/ColorController.h"
 #include "game/controllers/level/ShippedPalettes.h"
 #include "game/model/ColorEquality.h"
 #include "game/model/ControlsType.h"
+#include "game/model/TutorialSteps.h"
 #include "game/model/Vars.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/views/GameScreen.h"
 #include "game/views/camera/BoardCameraView.h"
 #include "game/views/colorwheel/ColorPickerWheelVB.h"
@@ -71,11 +79,22 @@ bool IsScenery(const Pixel& pixel) {
 class GameSceneLook : public SceneTesting::GameSceneDrawing {
 protected:
     GameSceneLook() = default;
-    GameSceneLook(int screenWidth, int screenHeight)
-        : width_(screenWidth), height_(screenHeight) {}
+    GameSceneLook(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {}
 
     int width() const override { return width_; }
     int height() const override { return height_; }
+
+    // Level 1 on screen, its new player past the tutorial's first two steps (turning the wheel
+    // and finding the starting point), whose veil and vignette would cover the board's look.
+    void OpenLevelOne() {
+        ASSERT_TRUE(RunUntil([] {
+            return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board();
+        }));
+        TutorialManager::CompleteStep(TutorialSteps::selectcolor);
+        TutorialManager::CompleteStep(TutorialSteps::startingpoint);
+        // The mouse off the window, so that its cursor dot is in none of the pictures.
+        engine::Input::Push(engine::InputEvent::MouseMotion({-100, -100}));
+    }
 
     static Pixel At(const engine::RgbaImage& image, int x, int y) {
         return engine::Testing::OffscreenGlTest::PixelAt(image, x, y);
@@ -150,8 +169,9 @@ private:
 };
 
 TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    // The board alone: the heads-up card's scrolling sign would change the pictures compared.
+    engine::World::Instance().Find("HudCanvas")->SetActive(false);
     // The level opens framed on its start spot, the camera settled.
     Frames(90);
     const engine::RgbaImage start = Screenshot("game-level1-start.png");
@@ -220,11 +240,59 @@ TEST_F(GameSceneLook, LevelOneFromItsStartThroughAFloodToTheVictoryView) {
     }
 }
 
+// The win screen opens with one of the mascot's celebrations in a frame over the won board;
+// the frame goes when the video ends.
+TEST_F(GameSceneLook, ACelebrationPlaysOverTheWonBoardWhenTheWinScreenOpens) {
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    const engine::GameObject* surface = engine::World::Instance().Find("CelebrationVideo");
+    ASSERT_NE(surface, nullptr);
+    const engine::GameObject* canvas = surface->GetComponent<VideoManager>()->videoCanvas.get();
+    const auto* player = surface->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(canvas && player);
+    PlayTheBoard();
+    ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
+    Frames(90);
+    EXPECT_FALSE(canvas->activeSelf()) << "nothing plays before the win screen";
+    const engine::RgbaImage won = Screenshot("game-level1-won-before-celebration.png");
+
+    ASSERT_TRUE(RunUntil([] { return Vars::modeCode->layerWin->activeSelf(); }, 6));
+    Frames(1);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(canvas->activeSelf());
+    Frames(45);
+    const engine::RgbaImage celebration = Screenshot("game-level1-celebration.png");
+    Frames(30);
+    Screenshot("game-level1-celebration-later.png");
+
+    // The frame is white around the picture, a little above the screen's middle; the board
+    // shows on both sides of it.
+    const auto frameEdges = [](const engine::RgbaImage& image) {
+        int white = 0;
+        for (const int x : {kWidth / 2 - 190, kWidth / 2 + 190}) {
+            const Pixel edge = At(image, x, kHeight / 2 + 28);
+            white += std::min({edge[0], edge[1], edge[2]}) > 235 ? 1 : 0;
+        }
+        return white;
+    };
+    EXPECT_EQ(frameEdges(celebration), 2);
+    EXPECT_GT(ChangedPixels(won, celebration), 368 * 368 * 9 / 10);
+
+    ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
+                                            [player] { return !player->isPlaying(); }));
+    Frames(2);
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_EQ(frameEdges(Screenshot("game-level1-after-celebration.png")), 0)
+        << "the frame is gone with the video";
+    for (const auto& line : console->Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+    }
+}
+
 // The circuit board behind the board and the board's frame take the selected colour; the
 // board itself does not change.
 TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     // The victory view: the whole board in view, every spot showing its colour.
     PlayTheBoard();
     ASSERT_TRUE(RunUntil([] { return Vars::mode() == GameScreen::kWin; }, 5));
@@ -286,8 +354,7 @@ TEST_F(GameSceneLook, TheSceneryTakesTheSelectedColourAroundAnUnchangedBoard) {
 }
 
 TEST_F(GameSceneLook, ASpotComingIntoColourPopsOverItsEdgesAndSettles) {
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
     Frames(90);
     const SpotData* next = NextGuess();
     ASSERT_NE(next, nullptr);
@@ -539,6 +606,71 @@ TEST_P(GameSceneLookOnScreen, TheBoardTheWheelAndTheGuessesCloseUpAndFromAfar) {
     ASSERT_EQ(BoardController::GuessSpot(2, 2), GuessResult::Correct);
     Frames(6);
     Screenshot(Named("guesses"));
+}
+
+// The mascot's celebration over the won board and its welcome in the menu's corner: on either
+// screen each frame lies wholly on the screen, white at its edges, and the welcome leaves the
+// menu's buttons as they are.
+TEST_P(GameSceneLookOnScreen, TheMascotsVideosStandWhollyOnTheScreen) {
+    const auto frameOnScreen = [this](const engine::GameObject* canvas,
+                                      const engine::RgbaImage& image) {
+        const auto& rect =
+            static_cast<const engine::RectTransform&>(*canvas->transform().GetChild(0));
+        const std::array<engine::Vector3, 4> corners = rect.GetWorldCorners();
+        const int left = static_cast<int>(corners[0].x);
+        const int bottom = static_cast<int>(corners[0].y);
+        const int right = static_cast<int>(corners[2].x);
+        const int top = static_cast<int>(corners[2].y);
+        EXPECT_GE(left, 0);
+        EXPECT_GE(bottom, 0);
+        EXPECT_LE(right, width());
+        EXPECT_LE(top, height());
+        const Pixel edge = At(image, (left + right) / 2, bottom + 4);
+        EXPECT_GT(std::min({edge[0], edge[1], edge[2]}), 235);
+    };
+    const auto videoOf = [](const char* name) {
+        const engine::GameObject* surface = engine::World::Instance().Find(name);
+        EXPECT_NE(surface, nullptr) << name;
+        return surface;
+    };
+
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneManager::GetActiveScene().name == GameScenes::kGame && Vars::Board(); }));
+    const engine::GameObject* celebration = videoOf("CelebrationVideo");
+    ASSERT_NE(celebration, nullptr);
+    PlayTheBoard();
+    ASSERT_TRUE(RunUntil([] { return Vars::modeCode->layerWin->activeSelf(); }, 10));
+    Frames(45);
+    ASSERT_TRUE(celebration->GetComponent<engine::VideoPlayer>()->isPlaying());
+    frameOnScreen(celebration->GetComponent<VideoManager>()->videoCanvas.get(),
+                  Screenshot(std::string("mascot-") + GetParam().name + "-celebration.png"));
+
+    Vars::SetCurrentTutorialStep(TutorialSteps::complete);
+    SceneManager::LoadScene(GameScenes::kIntro);
+    Frames(40);
+    const engine::GameObject* welcome = videoOf("IntroVideo");
+    ASSERT_NE(welcome, nullptr);
+    const auto* player = welcome->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(player->isPlaying());
+    const engine::RgbaImage shown =
+        Screenshot(std::string("mascot-") + GetParam().name + "-welcome.png");
+    frameOnScreen(welcome->GetComponent<TockIntroVideo>()->videoCanvas.get(), shown);
+    ASSERT_TRUE(engine::Testing::PollFrames([this] { Frames(1); },
+                                            [player] { return !player->isPlaying(); }));
+    // Clear of the menu in the middle.
+    const auto corners = [](const engine::GameObject* object) {
+        return static_cast<const engine::RectTransform&>(object->transform()).GetWorldCorners();
+    };
+    const auto frame = corners(&welcome->GetComponent<TockIntroVideo>()
+                                    ->videoCanvas->transform()
+                                    .GetChild(0)
+                                    ->gameObject());
+    const engine::GameObject* menuPanel =
+        engine::World::Instance().Find(GameScenes::kMainMenuPanel);
+    ASSERT_NE(menuPanel, nullptr);
+    const auto menu = corners(menuPanel);
+    EXPECT_TRUE(frame[2].x < menu[0].x || frame[2].y < menu[0].y)
+        << "the welcome's frame reaches into the menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLookOnScreen,

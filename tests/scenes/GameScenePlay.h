@@ -65,9 +65,12 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    // A new run of the game over the same settings file: nothing else is carried over.
+    // A new run of the game over the same settings file: nothing else is carried over but
+    // the test's window (the engine's hooks: drawing and pointer dispatch).
     void RestartGame() {
+        const engine::Engine::Hooks hooks = engine::Engine::Instance().hooks;
         engine::Engine::Instance().Reset(clock);
+        engine::Engine::Instance().hooks = hooks;
         engine::Services::StoredSettings().Save();
         StoredVariable::ForgetAllForTests();
         Skein::DataStore::Instance().Clear();
@@ -130,12 +133,19 @@ protected:
 
     std::shared_ptr<engine::TestAnalyticsClient> analytics =
         std::make_shared<engine::TestAnalyticsClient>();
+    // The player has declined analytics in an earlier run, so no consent question stands in
+    // front of the game; a test of the question clears this before SetUp.
+    bool answeredConsent = true;
 
 private:
     void StartGame() {
         ResetRules();
         engine::Services::SetStoredSettings(
             std::make_shared<engine::SqliteStoredSettings>(folder_ / "settings.db"));
+        if (answeredConsent) {
+            engine::Services::StoredSettings().SetString(
+                std::string(StoredVariable::kKeyPrefix) + ConfigDataPaths::CONSENT_GIVEN, "Denied");
+        }
         SceneManager::SetBuildList(GameScenes::BuildList());
         SceneManager::LoadScene(0);
         Frame();

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "GameScenePlay.h"
+#include "VideoTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/TockIntroVideo.h"
 #include "game/controllers/audio/AudioController.h"
 #include "game/controllers/level/LevelCatalogue.h"
 #include "game/controllers/level/LevelController.h"
+#include "game/model/TutorialSteps.h"
 #include "game/model/Vars.h"
 #include "game/views/GameScreen.h"
 #include "game/views/audio/MusicView.h"
@@ -64,6 +68,33 @@ TEST_F(GameScenePlay, ANewPlayerWinsLevelOneMovesOnAndFindsItCompletedInTheNextR
     EXPECT_FALSE(LevelCatalogue::IsLevelComplete("2"));
 
     // Every resource loaded and every part found what it needs.
+    for (const auto& line : console->Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+    }
+}
+
+TEST_F(GameScenePlay, TheMenuWelcomesAReturningPlayerWithTheMascotsIntro) {
+    // A new player is on the way to the board: the menu plays nothing in its one frame.
+    const engine::GameObject* first = engine::World::Instance().Find("IntroVideo");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->GetComponent<engine::VideoPlayer>()->isPlaying());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == GameScenes::kGame; }));
+
+    Vars::SetCurrentTutorialStep(TutorialSteps::complete);
+    SceneManager::LoadScene(GameScenes::kIntro);
+    Frame();
+    const engine::GameObject* surface = engine::World::Instance().Find("IntroVideo");
+    ASSERT_NE(surface, nullptr);
+    const auto* player = surface->GetComponent<engine::VideoPlayer>();
+    const engine::GameObject* canvas = surface->GetComponent<TockIntroVideo>()->videoCanvas.get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(canvas->activeSelf());
+    // The video's frames come from a worker thread in real time: the frames give it time.
+    ASSERT_TRUE(engine::Testing::PollFrames([this] { Frame(1.0 / 60); },
+                                            [player] { return !player->isPlaying(); }));
+    Frame();
+    EXPECT_FALSE(canvas->activeSelf());
     for (const auto& line : console->Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
     }

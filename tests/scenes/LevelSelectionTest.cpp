@@ -1,14 +1,23 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/platform/SdlInputEvents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameTestSupport.h"
@@ -247,6 +256,29 @@ TEST_F(LevelSelection, ACompletedLevelsCoverLiftsOffItsPlainPicture) {
     EXPECT_EQ(picture->material(), nullptr);
 }
 
+TEST_F(LevelSelection, EachMascotMovesAsItsThemeAndLeavesBeforeTheNextCardShows) {
+    Open({{1, "theme_food", "Apple"}, {2, "theme_animals", "Bee"}, {3, "theme_other", "Cog"}});
+    auto mascot = [this](int card) {
+        return Carousel()
+            .themeList.at(static_cast<std::size_t>(card))
+            ->transform()
+            .GetChild(0)
+            ->gameObject()
+            .GetComponent<engine::Animator>();
+    };
+    EXPECT_EQ(mascot(0)->controllerName(), "theme_food");
+    EXPECT_EQ(mascot(1)->controllerName(), "theme_animals");
+    EXPECT_EQ(mascot(2)->controllerName(), "") << "a theme without moves keeps the mascot's own";
+
+    ButtonOf(Carousel().nextButtonInstance.get()).Click();
+    Frame(0.3);
+    EXPECT_EQ(mascot(0)->currentState(), "Exit");
+    EXPECT_TRUE(Carousel().themeList[0]->activeSelf()) << "the card waits for its mascot";
+    Frame(0.35);
+    EXPECT_FALSE(Carousel().themeList[0]->activeSelf());
+    EXPECT_TRUE(Carousel().themeList[1]->activeSelf());
+}
+
 // n themes of one level each: the previous and next buttons as the player turns through.
 class CarouselButtons : public LevelSelection, public ::testing::WithParamInterface<int> {};
 
@@ -365,6 +397,88 @@ TEST_F(LevelSelection, WithoutLevelsTheScreenShowsNoCardAndNoButtons) {
                          engine::MemoryConsole::Line{engine::LogLevel::Warning,
                                                      AddThemeToContainer::kNoThemesWarning}),
               1);
+}
+
+// The level selection on a 1280 x 720 screen, played with SDL's key events alone.
+class LevelSelectionKeys : public LevelSelection {
+protected:
+    void SetUp() override {
+        LevelSelection::SetUp();
+        engine::Screen::Set(kWidth, kHeight, 96);
+        events.AddRaycaster(std::make_shared<engine::CanvasRaycaster>());
+        engine::Engine::Instance().hooks.dispatchPointerEvents = [this] { events.Process(); };
+        engine::Engine::Instance().hooks.layout = [] { engine::Canvas::LayoutAll(); };
+    }
+
+    void Press(SDL_Keycode key) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = key;
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            sdl.Translate(event, {.windowWidth = kWidth,
+                                  .windowHeight = kHeight,
+                                  .drawableWidth = kWidth,
+                                  .drawableHeight = kHeight});
+            Frame(0.02);
+        }
+    }
+    GameObject* Selected() const { return events.currentSelectedGameObject(); }
+
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+    engine::EventSystem events;
+    engine::SdlInputEvents sdl;
+};
+
+TEST_F(LevelSelectionKeys, ArrowsSkipLockedCellsEnterPlaysAndEscapeGoesBack) {
+    Open(kLevels, {3});
+    Press(SDLK_RIGHT);
+    EXPECT_EQ(Selected(), Carousel().themeList[0].get()) << "the first arrow takes the card";
+    Press(SDLK_RETURN);
+    ASSERT_TRUE(Pages().pages.at("theme_a").first->activeSelf());
+
+    Press(SDLK_RIGHT);
+    EXPECT_EQ(Selected(), &Cell(kLevels, 1)) << "then the page's first cell";
+    Press(SDLK_RIGHT);
+    GameObject& cover =
+        Cell(kLevels, 3).transform().GetChild(UIThemePageLevel::kCoverChild)->gameObject();
+    EXPECT_EQ(Selected(), &cover) << "past the locked level 2, to level 3's cover";
+    Press(SDLK_RETURN);
+    EXPECT_FALSE(cover.activeSelf());
+    EXPECT_EQ(Selected(), &Cell(kLevels, 3)) << "the focus stays on the level";
+
+    Press(SDLK_RETURN);
+    UILevelController& controller = Controller();
+    ASSERT_TRUE(controller.previewLevelWindow->activeSelf());
+    EXPECT_EQ(controller.previewLevelNameText->text(), "Cedar");
+    EXPECT_EQ(Selected(), &controller.playLevelButton->gameObject())
+        << "the preview takes the focus";
+    Press(SDLK_ESCAPE);
+    EXPECT_FALSE(controller.previewLevelWindow->activeSelf()) << "Escape closes the preview";
+    EXPECT_EQ(Selected(), &Cell(kLevels, 3)) << "and gives the focus back to the level";
+
+    Press(SDLK_RETURN);
+    Press(SDLK_RETURN);
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(Vars::Level, 3);
+    EXPECT_EQ(loaded, std::vector<std::string>{"game"});
+}
+
+TEST_F(LevelSelectionKeys, EscapeGoesFromTheLevelsToTheThemesToTheMainMenu) {
+    Open(kLevels);
+    Press(SDLK_RIGHT);
+    Press(SDLK_RETURN);
+    ASSERT_TRUE(Carousel().viewportLevels->activeSelf());
+    Press(SDLK_ESCAPE);
+    EXPECT_TRUE(Carousel().gameObject().activeSelf());
+    EXPECT_FALSE(Carousel().viewportLevels->activeSelf());
+    EXPECT_EQ(loaded, std::vector<std::string>{});
+    Press(SDLK_ESCAPE);
+    Frame();
+    EXPECT_EQ(loaded, std::vector<std::string>{"Intro"});
 }
 
 }  // namespace

@@ -327,22 +327,26 @@ void Stage(const VideoScript& video, float t, Backdrop& backdrop, Pose& pose) {
     }
 }
 
-void WriteAll(const std::filesystem::path& assets) {
+void Write(const VideoScript& video, const std::filesystem::path& assets) {
     MascotPainter painter;
+    const std::filesystem::path folder = assets / video.folder;
+    std::filesystem::create_directories(folder);
+    WebmWriter writer(folder / video.file, MascotPainter::kSize, MascotPainter::kSize,
+                      kFramesPerSecond);
+    const int frames = static_cast<int>(std::lround(video.seconds * kFramesPerSecond));
+    for (int frame = 0; frame < frames; ++frame) {
+        Backdrop backdrop;
+        Pose pose;
+        Stage(video, static_cast<float>(frame) / kFramesPerSecond, backdrop, pose);
+        writer.AddFrame(painter.Paint(backdrop, pose));
+    }
+    writer.SetSound(soundsynth::Jingle(video.tune, video.seconds));
+    writer.Finish();
+}
+
+void WriteAll(const std::filesystem::path& assets) {
     for (const VideoScript& video : Videos()) {
-        const std::filesystem::path folder = assets / video.folder;
-        std::filesystem::create_directories(folder);
-        WebmWriter writer(folder / video.file, MascotPainter::kSize, MascotPainter::kSize,
-                          kFramesPerSecond);
-        const int frames = static_cast<int>(std::lround(video.seconds * kFramesPerSecond));
-        for (int frame = 0; frame < frames; ++frame) {
-            Backdrop backdrop;
-            Pose pose;
-            Stage(video, static_cast<float>(frame) / kFramesPerSecond, backdrop, pose);
-            writer.AddFrame(painter.Paint(backdrop, pose));
-        }
-        writer.SetSound(soundsynth::Jingle(video.tune, video.seconds));
-        writer.Finish();
+        Write(video, assets);
     }
 }
 

@@ -50,8 +50,11 @@ const std::vector<VideoScript>& Videos();
 // The backdrop and the mascot's pose `time` seconds into the video.
 void Stage(const VideoScript& video, float time, Backdrop& backdrop, Pose& pose);
 
-// Draws, encodes and writes every video under `assets`, creating the folders. Throws
-// VideoWriteError when a file cannot be written.
+// Draws, encodes and writes the video as "<assets>/<its folder>/<its file>", creating the
+// folder. The same script gives the same bytes. Throws VideoWriteError when the file cannot
+// be written.
+void Write(const VideoScript& video, const std::filesystem::path& assets);
+// Writes every video.
 void WriteAll(const std::filesystem::path& assets);
 
 }  // namespace mascotvideo

@@ -25,6 +25,16 @@ std::string AvError(int code) {
 
 WebmWriter::WebmWriter(std::filesystem::path file, int width, int height, int framesPerSecond)
     : file_(std::move(file)) {
+    // A constructor that throws runs no destructor: what was made so far is freed here.
+    try {
+        Open(width, height, framesPerSecond);
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+void WebmWriter::Open(int width, int height, int framesPerSecond) {
     if (avformat_alloc_output_context2(&format_, nullptr, "webm", file_.c_str()) < 0) {
         Fail("cannot make a WebM file");
     }
@@ -82,7 +92,11 @@ WebmWriter::WebmWriter(std::filesystem::path file, int width, int height, int fr
     soundStream_->time_base = sound_->time_base;
 
     picture_ = av_frame_alloc();
+    soundFrame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
+    if (!picture_ || !soundFrame_ || !packet_) {
+        Fail("out of memory");
+    }
     picture_->format = AV_PIX_FMT_YUV420P;
     picture_->width = width;
     picture_->height = height;
@@ -104,14 +118,21 @@ WebmWriter::WebmWriter(std::filesystem::path file, int width, int height, int fr
 }
 
 WebmWriter::~WebmWriter() {
+    Release();
+}
+
+void WebmWriter::Release() {
     sws_freeContext(scaler_);
+    scaler_ = nullptr;
     av_packet_free(&packet_);
     av_frame_free(&picture_);
+    av_frame_free(&soundFrame_);
     avcodec_free_context(&video_);
     avcodec_free_context(&sound_);
     if (format_) {
         avio_closep(&format_->pb);
         avformat_free_context(format_);
+        format_ = nullptr;
     }
 }
 
@@ -140,7 +161,7 @@ void WebmWriter::SetSound(std::span<const float> samples) {
 
 void WebmWriter::Finish() {
     Encode(video_, videoStream_, nullptr);
-    AVFrame* chunk = av_frame_alloc();
+    AVFrame* chunk = soundFrame_;
     const int frameSize = sound_->frame_size > 0 ? sound_->frame_size : 1024;
     for (std::size_t at = 0; at < soundSamples_.size(); at += static_cast<std::size_t>(frameSize)) {
         const auto count = static_cast<int>(
@@ -150,7 +171,6 @@ void WebmWriter::Finish() {
         chunk->nb_samples = count;
         av_channel_layout_copy(&chunk->ch_layout, &sound_->ch_layout);
         if (av_frame_get_buffer(chunk, 0) < 0) {
-            av_frame_free(&chunk);
             Fail("out of memory");
         }
         std::copy_n(soundSamples_.data() + at, count, reinterpret_cast<float*>(chunk->data[0]));
@@ -158,7 +178,6 @@ void WebmWriter::Finish() {
         Encode(sound_, soundStream_, chunk);
         av_frame_unref(chunk);
     }
-    av_frame_free(&chunk);
     Encode(sound_, soundStream_, nullptr);
     if (const int result = av_write_trailer(format_); result < 0) {
         Fail("cannot end the file", result);

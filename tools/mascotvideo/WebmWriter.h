@@ -42,6 +42,10 @@ public:
     void Finish();
 
 private:
+    // Sets up the encoders and the file and writes its header.
+    void Open(int width, int height, int framesPerSecond);
+    // Frees everything made; safe on what is only partly made.
+    void Release();
     void Fail(const char* what, int code = 0) const;
     // Sends the frame (null to flush) and writes every packet the encoder gives.
     void Encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame);
@@ -53,6 +57,7 @@ private:
     AVStream* videoStream_ = nullptr;
     AVStream* soundStream_ = nullptr;
     AVFrame* picture_ = nullptr;
+    AVFrame* soundFrame_ = nullptr;
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
     std::int64_t frameIndex_ = 0;

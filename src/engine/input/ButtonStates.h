@@ -24,6 +24,9 @@ public:
             up_.insert(code);
         }
     }
+    // The press of `code` in this frame has been acted on: it reads as not down for the rest of
+    // the frame (it stays held).
+    void UseDown(Code code) { down_.erase(code); }
     void ReleaseAll() {
         up_.insert(held_.begin(), held_.end());
         held_.clear();

@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::BeginFrame() {
@@ -10,6 +12,18 @@ void Input::BeginFrame() {
 void Input::Reset() {
     queue_.clear();
     state_ = InputState{};
+    holders_.clear();
+    textInputWanted_ = false;
+}
+
+void Input::Hold(const void* holder) {
+    if (std::find(holders_.begin(), holders_.end(), holder) == holders_.end()) {
+        holders_.push_back(holder);
+    }
+}
+
+void Input::Release(const void* holder) {
+    std::erase(holders_, holder);
 }
 
 }  // namespace engine

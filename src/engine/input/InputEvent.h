@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "GamepadControls.h"
 #include "KeyCode.h"
 #include "MouseButton.h"
@@ -28,6 +31,10 @@ struct InputEvent {
         GamepadButtonDown,
         GamepadButtonUp,
         GamepadAxisMotion,
+        // Text typed while text input is on (Input::SetTextInputWanted).
+        TextTyped,
+        // A held key's repeat, as the keyboard's settings time it: no new press.
+        KeyRepeat,
     };
 
     Type type = Type::FocusLost;
@@ -42,6 +49,8 @@ struct InputEvent {
     GamepadButton gamepadButton{};
     GamepadAxis gamepadAxis{};
     float axisValue = 0;
+    // The characters typed, UTF-8.
+    std::string text{};
 
     static InputEvent KeyDown(KeyCode key) { return {.type = Type::KeyDown, .key = key}; }
     static InputEvent KeyUp(KeyCode key) { return {.type = Type::KeyUp, .key = key}; }
@@ -83,6 +92,10 @@ struct InputEvent {
                 .gamepad = pad,
                 .gamepadAxis = axis,
                 .axisValue = value};
+    }
+    static InputEvent KeyRepeat(KeyCode key) { return {.type = Type::KeyRepeat, .key = key}; }
+    static InputEvent TextTyped(std::string typed) {
+        return {.type = Type::TextTyped, .text = std::move(typed)};
     }
 };
 

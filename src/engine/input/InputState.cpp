@@ -19,6 +19,8 @@ void InputState::BeginFrame(std::span<const InputEvent> events) {
     }
     scrollDelta_ = {0, 0};
     focusLost_ = false;
+    inputString_.clear();
+    keyRepeats_.clear();
     std::erase_if(touches_, Finished);
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
@@ -81,23 +83,39 @@ void InputState::Apply(const InputEvent& event) {
         case Type::FocusLost:
             LoseFocus();
             break;
+        case Type::KeyRepeat:
+            if (keys_.Held(event.key)) {
+                keyRepeats_.insert(event.key);
+            }
+            break;
+        case Type::TextTyped:
+            inputString_ += event.text;
+            break;
         case Type::GamepadAdded:
-            gamepads_.try_emplace(event.gamepad);
+            Connected(event.gamepad);
             break;
         case Type::GamepadRemoved:
             gamepads_.erase(event.gamepad);
             break;
         case Type::GamepadButtonDown:
-            gamepads_[event.gamepad].buttons.Press(event.gamepadButton);
+            Connected(event.gamepad).buttons.Press(event.gamepadButton);
             break;
         case Type::GamepadButtonUp:
-            gamepads_[event.gamepad].buttons.Release(event.gamepadButton);
+            Connected(event.gamepad).buttons.Release(event.gamepadButton);
             break;
         case Type::GamepadAxisMotion:
-            gamepads_[event.gamepad].axes[static_cast<std::size_t>(event.gamepadAxis)] =
+            Connected(event.gamepad).axes[static_cast<std::size_t>(event.gamepadAxis)] =
                 event.axisValue;
             break;
     }
+}
+
+InputState::Gamepad& InputState::Connected(int id) {
+    const auto [found, added] = gamepads_.try_emplace(id);
+    if (added) {
+        found->second.connection = connections_++;
+    }
+    return found->second;
 }
 
 Touch* InputState::LiveTouch(int fingerId) {
@@ -127,6 +145,19 @@ std::vector<int> InputState::gamepads() const {
         ids.push_back(id);
     }
     return ids;
+}
+
+std::optional<int> InputState::gamepadInUse() const {
+    const auto first = std::min_element(
+        gamepads_.begin(), gamepads_.end(),
+        [](const auto& a, const auto& b) { return a.second.connection < b.second.connection; });
+    return first == gamepads_.end() ? std::nullopt : std::optional<int>(first->first);
+}
+
+void InputState::UseGamepadButtonDown(int pad, GamepadButton button) {
+    if (const auto found = gamepads_.find(pad); found != gamepads_.end()) {
+        found->second.buttons.UseDown(button);
+    }
 }
 
 const InputState::Gamepad* InputState::FindGamepad(int pad) const {

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ButtonStates.h"
@@ -24,6 +27,11 @@ public:
     bool GetKey(KeyCode key) const { return keys_.Held(key); }
     bool GetKeyDown(KeyCode key) const { return keys_.Down(key); }
     bool GetKeyUp(KeyCode key) const { return keys_.Up(key); }
+    // The key's press in this frame was taken by the interface: the rest of the frame reads it
+    // as not down, so one press does not also act on the game behind the interface.
+    void UseKeyDown(KeyCode key) { keys_.UseDown(key); }
+    // Whether a held key repeated during this frame (text editing keys act again on it).
+    bool GetKeyRepeat(KeyCode key) const { return keyRepeats_.contains(key); }
 
     bool GetMouseButton(MouseButton button) const { return mouseButtons_.Held(button); }
     bool GetMouseButtonDown(MouseButton button) const { return mouseButtons_.Down(button); }
@@ -37,25 +45,38 @@ public:
     // which one finger ended and another took its id: the ended one first.
     const std::vector<Touch>& touches() const { return touches_; }
 
+    // The text typed during this frame, UTF-8, in the order it came.
+    const std::string& inputString() const { return inputString_; }
+
     // Whether the window lost its focus during this frame: the holds that ended with it were
     // cancelled rather than released by the player.
     bool focusLost() const { return focusLost_; }
 
     // The connected gamepads' ids, in increasing order.
     std::vector<int> gamepads() const;
+    // The pad that player 0 plays with: the earliest connected of the pads still connected.
+    // When it goes, the next one takes over from the frame whose events remove it.
+    std::optional<int> gamepadInUse() const;
     bool GetGamepadButton(int pad, GamepadButton button) const;
     bool GetGamepadButtonDown(int pad, GamepadButton button) const;
     bool GetGamepadButtonUp(int pad, GamepadButton button) const;
     // 0 for a pad that is not connected.
     float GetGamepadAxis(int pad, GamepadAxis axis) const;
+    // As UseKeyDown, for a pad's button.
+    void UseGamepadButtonDown(int pad, GamepadButton button);
 
 private:
     struct Gamepad {
         ButtonStates<GamepadButton> buttons;
         std::array<float, kGamepadAxisCount> axes{};
+        // Counts up over the pads' connections: the lowest connected first.
+        long connection = 0;
     };
 
     void Apply(const InputEvent& event);
+    // The pad of `id`, connected now if it was not (a backend may report a pad's input before
+    // its arrival).
+    Gamepad& Connected(int id);
     const Gamepad* FindGamepad(int pad) const;
     // The touch of `fingerId` that has not ended, or nullptr.
     Touch* LiveTouch(int fingerId);
@@ -66,8 +87,11 @@ private:
     Vector2 mousePosition_{0, 0};
     Vector2 scrollDelta_{0, 0};
     std::vector<Touch> touches_;
+    std::set<KeyCode> keyRepeats_;
+    std::string inputString_;
     bool focusLost_ = false;
     std::map<int, Gamepad> gamepads_;
+    long connections_ = 0;
 };
 
 }  // namespace engine

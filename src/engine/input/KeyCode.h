@@ -69,6 +69,9 @@ enum class KeyCode {
     F12,
     KeypadPlus,
     KeypadMinus,
+    Delete,
+    Home,
+    End,
 };
 
 }  // namespace engine

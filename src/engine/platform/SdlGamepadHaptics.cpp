@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <optional>
 
 #include "engine/input/Input.h"
 
@@ -17,11 +17,11 @@ SdlGamepadHaptics::Rumble SdlGamepadHaptics::RumbleOf(HapticPreset preset) {
 }
 
 void SdlGamepadHaptics::Play(HapticPreset preset) {
-    const std::vector<int> pads = Input::state().gamepads();
-    if (pads.empty()) {
+    const std::optional<int> inUse = Input::state().gamepadInUse();
+    if (!inUse) {
         return;
     }
-    SDL_GameController* pad = SDL_GameControllerFromInstanceID(pads.front());
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(*inUse);
     if (!pad) {
         return;
     }

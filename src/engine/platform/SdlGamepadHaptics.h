@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Plays the game's vibrations as the rumble of the gamepad in use: the first connected one
-// that the game's input knows (pads are opened as they connect, by the window's events). No
+// Plays the game's vibrations as the rumble of the gamepad in use (InputState::gamepadInUse;
+// pads are opened as they connect, by the window's events). No
 // pad, or a pad that cannot rumble, plays nothing and logs nothing.
 class SdlGamepadHaptics final : public IHaptics {
 public:

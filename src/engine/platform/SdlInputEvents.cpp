@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/input/Utf8.h"
 
 namespace engine {
 namespace {
@@ -34,7 +37,14 @@ std::optional<KeyCode> KeyFor(SDL_Keycode sym) {
         case SDLK_BACKSPACE:
             return KeyCode::Backspace;
         case SDLK_RETURN:
+        case SDLK_KP_ENTER:
             return KeyCode::Return;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
         case SDLK_SPACE:
             return KeyCode::Space;
         case SDLK_TAB:
@@ -123,20 +133,43 @@ int SdlInputEvents::FingerId(FingerKey finger) const {
     return found == fingers_.end() ? -1 : found->second;
 }
 
+void SdlInputEvents::FollowTextInputWish() {
+    const bool wanted = Input::textInputWanted();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wanted) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+}
+
 void SdlInputEvents::Translate(const SDL_Event& event, const Surface& surface) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            // Held keys repeat; only the first press counts.
-            if (event.key.repeat != 0) {
+            const auto key = KeyFor(event.key.keysym.sym);
+            if (!key) {
                 break;
             }
-            if (const auto key = KeyFor(event.key.keysym.sym)) {
-                Input::Push(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key)
-                                                      : InputEvent::KeyUp(*key));
+            // Held keys repeat: a repeat is no new press.
+            if (event.key.repeat != 0) {
+                if (event.type == SDL_KEYDOWN) {
+                    Input::Push(InputEvent::KeyRepeat(*key));
+                }
+                break;
             }
+            Input::Push(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key)
+                                                  : InputEvent::KeyUp(*key));
             break;
         }
+        case SDL_TEXTINPUT:
+            // What a keyboard layout or an input method composed; bytes that are not UTF-8
+            // never reach the game.
+            if (std::string typed = utf8::Sanitized(event.text.text); !typed.empty()) {
+                Input::Push(InputEvent::TextTyped(std::move(typed)));
+            }
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 Input::Push(InputEvent::MouseMotion(

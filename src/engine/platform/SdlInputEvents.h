@@ -33,6 +33,9 @@ public:
 
     // Events that are not input (and input the game does not read) are ignored.
     void Translate(const SDL_Event& event, const Surface& surface);
+    // Turns SDL's text input on or off as the game wants typed text or not
+    // (Input::textInputWanted); due before the events are read.
+    static void FollowTextInputWish();
     // Closes the gamepads it opened; due before SDL's game-controller subsystem stops.
     void CloseGamepads();
 

@@ -83,6 +83,13 @@ void SdlScreen::SetFullScreenMode(FullScreenMode mode) {
     ApplyFullScreenMode();
 }
 
+bool SdlScreen::IsFullScreen() const {
+    if (window_) {
+        return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+    return fullScreenMode_ == FullScreenMode::FullScreenWindow;
+}
+
 void SdlScreen::ApplyFullScreenMode() {
     if (!window_ || !fullScreenMode_) {
         return;

@@ -30,6 +30,8 @@ public:
     Rect SafeArea() const override;
 
     void SetFullScreenMode(FullScreenMode mode) override;
+    // The window's own state; without a window, the mode last asked for.
+    bool IsFullScreen() const override;
 
 private:
     struct Size {

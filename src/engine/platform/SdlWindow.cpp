@@ -108,6 +108,8 @@ void SdlWindow::PollEvents() {
     SdlInputEvents::Surface surface;
     SDL_GetWindowSize(window_, &surface.windowWidth, &surface.windowHeight);
     SDL_GL_GetDrawableSize(window_, &surface.drawableWidth, &surface.drawableHeight);
+    // SDL starts with its text input on: off until an input field wants it.
+    SdlInputEvents::FollowTextInputWish();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {

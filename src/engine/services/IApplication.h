@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ public:
     virtual std::string Version() const = 0;
     virtual RuntimePlatform Platform() const = 0;
 
-    // Opens an http or https address in the system browser without waiting for it. Other
-    // addresses are refused with an error on the console. True when the browser was asked.
+    // The folder of the game's packaged files (its resources and its own pages).
+    virtual std::filesystem::path AssetsFolder() const = 0;
+    // Opens an https address, or the file address of a page inside AssetsFolder(), in the
+    // system browser without waiting for it (UrlOpener). Other addresses are refused with an
+    // error on the console. True when the browser was asked.
     virtual bool OpenURL(std::string_view url) = 0;
 
     // Asks the frame loop to end the game after the current frame.

@@ -20,6 +20,8 @@ public:
     virtual Rect SafeArea() const = 0;
 
     virtual void SetFullScreenMode(FullScreenMode mode) = 0;
+    // Whether the game covers the whole screen now.
+    virtual bool IsFullScreen() const = 0;
 };
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "IApplication.h"
 #include "UrlOpener.h"
-#include "engine/services/IApplication.h"
 
 namespace engine {
 
@@ -17,6 +17,8 @@ public:
     std::string operatingSystem = "Linux 6.1.0";
     std::string version = "1.2.0";
     RuntimePlatform platform = RuntimePlatform::LinuxDesktop;
+    // None by default: no file address is opened.
+    std::filesystem::path assetsFolder;
     std::vector<std::string> openedUrls;
 
     SystemLanguage GetSystemLanguage() const override { return language; }
@@ -24,8 +26,9 @@ public:
     std::string Version() const override { return version; }
     RuntimePlatform Platform() const override { return platform; }
 
+    std::filesystem::path AssetsFolder() const override { return assetsFolder; }
     bool OpenURL(std::string_view url) override {
-        if (!UrlOpener::CommandFor(url)) {
+        if (!UrlOpener::CommandFor(url, assetsFolder)) {
             return false;
         }
         openedUrls.emplace_back(url);

@@ -23,6 +23,9 @@ public:
         return safeArea.value_or(Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
     }
     void SetFullScreenMode(FullScreenMode mode) override { fullScreenMode = mode; }
+    bool IsFullScreen() const override {
+        return fullScreenMode == FullScreenMode::FullScreenWindow;
+    }
 };
 
 }  // namespace engine

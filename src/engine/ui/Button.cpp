@@ -5,6 +5,11 @@
 
 namespace engine {
 
+Button* Button::Of(GameObject& object) {
+    auto* button = object.GetComponent<Button>();
+    return button ? button : object.AddComponent<Button>();
+}
+
 bool Button::Click() {
     if (!interactable || !isActiveAndEnabled()) {
         return false;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // A pressable control. A click of the left mouse button or a tap on it presses it, and so do
 // the keyboard's navigation (EventSystem) and game code through Click(); game code listens on
 // onClick. A button that is not interactable, or whose object is inactive or whose component
@@ -42,6 +44,9 @@ public:
     Color selectedColor{1.7f, 1.6f, 1.4f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
     Event<> onClick;
+
+    // The button on `object`, added when there is none: the one a widget works through.
+    static Button* Of(GameObject& object);
 
     // Raises onClick when the button can be pressed; reports whether it was.
     bool Click();

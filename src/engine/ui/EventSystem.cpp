@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "Button.h"
+#include "InputField.h"
+#include "NavigationHandlers.h"
 #include "NavigationTargets.h"
 #include "PointerHandlers.h"
 #include "engine/core/Behaviour.h"
@@ -62,6 +64,25 @@ GameObject* Deliver(GameObject* from, const PointerEventData& data,
         Send<Handler>(*receiver, data, event);
     }
     return receiver;
+}
+
+// Offers a step to the receiving components of `object` in order, until one takes it.
+template <class Handler, class... Args>
+bool Offer(const GameObject* object, bool (Handler::*step)(Args...), Args... args) {
+    if (object == nullptr) {
+        return false;
+    }
+    std::vector<Ref<Component>> components;
+    for (const auto& component : object->components()) {
+        components.emplace_back(component.get());
+    }
+    for (const Ref<Component>& component : components) {
+        if (component && Receives<Handler>(*component) &&
+            (dynamic_cast<Handler&>(*component).*step)(args...)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 EventSystem*& CurrentSystem() {
@@ -133,26 +154,13 @@ void EventSystem::ProcessKeys() {
     if (const GameObject* selected = selected_.get(); selected && !selected->activeInHierarchy()) {
         selected_ = nullptr;
     }
-    static constexpr std::pair<KeyCode, MoveDirection> kArrows[] = {
-        {KeyCode::LeftArrow, MoveDirection::Left},
-        {KeyCode::RightArrow, MoveDirection::Right},
-        {KeyCode::UpArrow, MoveDirection::Up},
-        {KeyCode::DownArrow, MoveDirection::Down},
-    };
-    for (const auto& [key, direction] : kArrows) {
-        if (Input::GetKeyDown(key)) {
-            Move(direction);
-        }
-    }
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
-        Submit();
-    }
-    if (Input::GetKeyDown(KeyCode::Escape)) {
-        Cancel();
-    }
+    navigation_.Process(*this);
 }
 
 bool EventSystem::Move(MoveDirection direction) {
+    if (Offer(selected_.get(), &IMoveHandler::OnMove, direction)) {
+        return true;
+    }
     const NavigationTargets targets = NavigationTargets::Find(*this, selected_.get());
     if (!targets.selectedPosition()) {
         selected_ = targets.defaultObject();
@@ -168,11 +176,20 @@ bool EventSystem::Move(MoveDirection direction) {
 
 bool EventSystem::Submit() {
     const GameObject* selected = selected_.get();
+    if (Offer(selected, &ISubmitHandler::OnSubmit)) {
+        return true;
+    }
     Button* button = selected ? selected->GetComponent<Button>() : nullptr;
     return button != nullptr && button->Click();
 }
 
 bool EventSystem::Cancel() {
+    for (const Transform* at = selected_ ? &selected_->transform() : nullptr; at;
+         at = at->parent()) {
+        if (Offer(&at->gameObject(), &ICancelHandler::OnCancel)) {
+            return true;
+        }
+    }
     Button* button = NavigationTargets::Find(*this, nullptr).cancelButton();
     return button != nullptr && button->Click();
 }
@@ -182,7 +199,9 @@ void EventSystem::ProcessMouseHover() {
     if (Input::focusLost()) {
         mouseSeen_ = false;
     } else if (at != mouseAt_ || std::any_of(std::begin(kMouseButtons), std::end(kMouseButtons),
-                                             Input::GetMouseButtonDown)) {
+                                             [](MouseButton button) {
+                                                 return Input::state().GetMouseButtonDown(button);
+                                             })) {
         mouseSeen_ = true;
     }
     mouseAt_ = at;
@@ -213,17 +232,17 @@ void EventSystem::Hover(std::vector<Ref<GameObject>>& entered, GameObject* targe
 void EventSystem::ProcessMouse(MouseButton button) {
     const int id = MouseId(button);
     const Vector2 at = MousePosition();
-    const bool held = Input::GetMouseButton(button);
+    const bool held = Input::state().GetMouseButton(button);
     const bool mayClick = !Input::focusLost();
     if (const auto found = pointers_.find(id); found != pointers_.end()) {
         // Up without a hold seen by Input (a reset) ends the press as a cancel.
-        if (Input::GetMouseButtonUp(button) || !held) {
-            Release(id, at, mayClick && Input::GetMouseButtonUp(button));
+        if (Input::state().GetMouseButtonUp(button) || !held) {
+            Release(id, at, mayClick && Input::state().GetMouseButtonUp(button));
         } else {
             Move(found->second, at);
         }
     }
-    if (Input::GetMouseButtonDown(button)) {
+    if (Input::state().GetMouseButtonDown(button)) {
         Press(id, button, at);
         if (!held) {
             // Pressed and released between two frames.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MoveDirection.h"
+#include "NavigationInput.h"
 #include "PointerEventData.h"
 #include "PointerRaycaster.h"
 #include "engine/core/Object.h"
@@ -13,7 +14,8 @@
 
 namespace engine {
 
-// The interface's pointer dispatch. Each frame it reads Input and turns every finger (by its
+// The interface's pointer dispatch. Each frame it reads Input's whole state (also while a
+// window holds the input, see InputHold) and turns every finger (by its
 // finger id) and every mouse button (−1 left, −2 right, −3 middle) into pointer events for
 // the components under them (PointerHandlers.h); touches make no mouse pointer. The object
 // that took a press gets that pointer's up, drags and end drag. On release the order is up,
@@ -23,11 +25,13 @@ namespace engine {
 // (IPointerEnterHandler): the mouse once it has moved or pressed (until the window loses its
 // focus), a finger while it is down.
 //
-// It keeps the interface's selected object, the one the keyboard works on, and after the
-// pointers it reads the keys that work on it: the arrows move it (Move), Enter and Space
-// press it (Submit), Escape presses the screen's cancel button (Cancel). While nothing is
-// selected the arrows select the screen's default object, or do nothing, so that the keys
-// stay free for the game. A selected object that has been deactivated is no longer selected.
+// It keeps the interface's selected object, the one the keyboard and the pad work on, and
+// after the pointers it reads the keys and pad buttons that work on it (NavigationInput):
+// the arrows, d-pad and stick move it (Move), Enter, Space and South press it (Submit; Space
+// only while no input field is being edited, where it types a space), Escape and East press
+// the screen's cancel button (Cancel). While nothing is selected the directions select the
+// screen's default object, or do nothing, so that they stay free for the game. A selected
+// object that has been deactivated is no longer selected.
 // The event system made last is the current one.
 class EventSystem {
 public:
@@ -48,10 +52,11 @@ public:
     void SetSelectedGameObject(GameObject* selected);
 
     // Navigation, from the keyboard (and a pad the same way); each reports whether it did
-    // anything. Move selects the nearest button in `direction` from the selected object
-    // (NavigationTargets::Nearest), or, with nothing on screen selected, the front-most default
-    // object. Submit presses the selected object's button. Cancel presses the front-most cancel
-    // button.
+    // anything. Each is offered to the selected object's widgets first (NavigationHandlers.h):
+    // a selected slider takes left and right, an open list its steps. Otherwise Move selects the
+    // nearest button in `direction` from the selected object (NavigationTargets::Nearest), or, with
+    // nothing on screen selected, the front-most default object. Submit presses the selected
+    // object's button. Cancel presses the front-most cancel button.
     bool Move(MoveDirection direction);
     bool Submit();
     bool Cancel();
@@ -103,6 +108,7 @@ private:
     Vector2 mouseAt_{0, 0};
     std::vector<Ref<GameObject>> mouseEntered_;
     Ref<GameObject> selected_;
+    NavigationInput navigation_;
 };
 
 }  // namespace engine

@@ -123,6 +123,25 @@ Vector2 Text::preferredSize() {
            scale;
 }
 
+float Text::CaretX(std::size_t offset) {
+    const float scale = RootCanvasScale(gameObject());
+    IFont* font = Installed(typeface).font.get();
+    if (font == nullptr || fontSize <= 0 || !(scale > 0)) {
+        return 0;
+    }
+    const int pixelSize = PixelSize(scale);
+    const LoadResult<int> whole = font->MeasureWidth(text_, pixelSize);
+    const LoadResult<int> before =
+        font->MeasureWidth(text_.substr(0, std::min(offset, text_.size())), pixelSize);
+    if (!whole || !before) {
+        return 0;
+    }
+    const float room = rectTransform().rect().width * scale;
+    return (Placed(room, whole.Value(), Fraction(horizontalAlignment)) +
+            static_cast<float>(before.Value())) /
+           scale;
+}
+
 void Text::Prepare(float scale) {
     const TextLayout* layout = LayOut(scale);
     if (!layout) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ public:
     // line breaks give it, and the height of its lines as it is drawn in its rectangle
     // (wrapped to the rectangle's width when `wrap` is set). (0, 0) when nothing is drawn.
     Vector2 preferredSize();
+
+    // Where a caret before byte `offset` of a one-line text stands, in canvas units from the
+    // rectangle's left edge, as the text is drawn (its alignment and whole-pixel placement
+    // included); the rectangle's left edge without a font.
+    float CaretX(std::size_t offset);
 
     // The font texts of `typeface` draw with from now on; null: none, they draw nothing.
     static void InstallFont(std::shared_ptr<IFont> font, Typeface typeface = Typeface::Sans);

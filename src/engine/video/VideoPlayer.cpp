@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+// Seconds after the end of a video that its last frames are waited for, when the worker is
+// behind or a damaged file's frame claims a time past the end.
+constexpr double kLateFrameSeconds = 1;
 
 }  // namespace
 
@@ -66,7 +69,7 @@ double VideoPlayer::length() const {
 
 void VideoPlayer::Play() {
     Stop();
-    firstFrameDone_ = true;
+    autoStartPassed_ = true;
     const VideoClip* playable = Playable();
     if (!playable || !isActiveAndEnabled()) {
         return;
@@ -106,8 +109,8 @@ void VideoPlayer::Stop() {
 }
 
 void VideoPlayer::Update() {
-    if (!firstFrameDone_) {
-        firstFrameDone_ = true;
+    if (!autoStartPassed_) {
+        autoStartPassed_ = true;
         if (playOnAwake) {
             Play();
         }
@@ -126,7 +129,9 @@ void VideoPlayer::Update() {
         Stop();
         return;
     }
-    if (decoder_->Finished() && elapsed >= playing_->length()) {
+    // A frame that has not come a while after the end is not waited for.
+    if (elapsed >= playing_->length() &&
+        (decoder_->Finished() || elapsed >= playing_->length() + kLateFrameSeconds)) {
         // The sound has ended with the picture, or ends by itself.
         decoder_.reset();
         soundStarted_ = false;

@@ -21,7 +21,8 @@ enum class VideoSource { VideoClip, Url };
 // in the texture in the first frame of the game whose time, counted in game seconds from
 // Play(), has reached the video frame's. The video's sound plays through the audio source
 // set for track 0, from Play() on, at that source's volume. isPlaying() stays true until the
-// clip's length has passed and every frame was shown. A video that cannot be decoded stops
+// clip's length has passed and every frame was shown (a frame late by more than a second
+// after the end is not waited for). A video that cannot be decoded stops
 // with one error naming it; a missing one plays nothing and logs nothing. Main thread only.
 class VideoPlayer final : public Behaviour {
 public:
@@ -74,7 +75,8 @@ private:
     std::optional<VideoClip> urlClip_;
     std::string urlClipOf_;  // the url urlClip_ was read from
     Ref<AudioSource> audioTarget_;
-    bool firstFrameDone_ = false;
+    // The first frame's chance to play on awake has come, or Play() came first.
+    bool autoStartPassed_ = false;
 
     std::optional<VideoClip> playing_;
     std::unique_ptr<VideoDecoder> decoder_;

@@ -22,8 +22,11 @@ namespace {
 constexpr int kIoBufferSize = 4096;
 // A longer sound than any video of the game: a bound on what a damaged file can make us keep.
 constexpr double kMaxSoundSeconds = 60;
-// How far short of its declared length a file may end: a frame's worth of rounding.
+// How far from its declared length a file may end: a frame's worth of rounding.
 constexpr double kLengthTolerance = 0.1;
+// Longer than any video of the game by far: a damaged file's timestamps cannot keep a video
+// on screen for hours.
+constexpr double kMaxLength = 600;
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -208,7 +211,8 @@ std::int64_t VideoReader::Seek(void* opaque, std::int64_t offset, int whence) {
 double VideoReader::Seconds(int stream, std::int64_t timestamp) const {
     const AVStream& track = *format_->streams[stream];
     const std::int64_t start = track.start_time == AV_NOPTS_VALUE ? 0 : track.start_time;
-    return static_cast<double>(timestamp - start) * av_q2d(track.time_base);
+    // In double: a damaged file's timestamps may be anything, and their difference overflow.
+    return (static_cast<double>(timestamp) - static_cast<double>(start)) * av_q2d(track.time_base);
 }
 
 LoadResult<VideoReader::Summary> VideoReader::Scan() {
@@ -243,14 +247,23 @@ LoadResult<VideoReader::Summary> VideoReader::Scan() {
     if (summary.frameCount == 0) {
         return LoadResult<Summary>::Failure("no frames");
     }
+    char text[96];
     if (format_->duration > 0) {
         const double declared = static_cast<double>(format_->duration) / AV_TIME_BASE;
         if (end < declared - kLengthTolerance) {
-            char text[96];
             std::snprintf(text, sizeof text, "cut short: it ends at %.2f s of its %.2f s", end,
                           declared);
             return LoadResult<Summary>::Failure(text);
         }
+        if (end > declared + kLengthTolerance) {
+            std::snprintf(text, sizeof text, "packets up to %.2f s past its end at %.2f s", end,
+                          declared);
+            return LoadResult<Summary>::Failure(text);
+        }
+    }
+    if (!(end <= kMaxLength)) {
+        std::snprintf(text, sizeof text, "longer than %.0f s", kMaxLength);
+        return LoadResult<Summary>::Failure(text);
     }
     summary.length = end;
     return LoadResult<Summary>::Success(summary);

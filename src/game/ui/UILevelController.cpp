@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "engine/ui/EventSystem.h"
 #include "game/model/Vars.h"
 
 void UILevelController::Start() {
@@ -13,6 +14,11 @@ void UILevelController::Start() {
         menuTitleText = title->GetComponent<engine::Text>();
     }
     inThemeSelection = true;
+    SetTitle(ThemeSelectionTitle());
+}
+
+std::string UILevelController::ThemeSelectionTitle() {
+    return LocalStrings::GetOr(kThemeSelectionId, kThemeSelectionTitle);
 }
 
 void UILevelController::SetTitle(const std::string& title) {
@@ -23,7 +29,7 @@ void UILevelController::SetTitle(const std::string& title) {
 
 void UILevelController::GoToThemeSelection() {
     inThemeSelection = true;
-    SetTitle(LocalStrings::GetOr(kThemeSelectionId, kThemeSelectionTitle));
+    SetTitle(ThemeSelectionTitle());
     AddThemeToContainer* carousel = themeToContainer.get();
     if (carousel != nullptr) {
         carousel->gameObject().SetActive(true);
@@ -48,6 +54,12 @@ void UILevelController::ClosePreviewLevel() {
     if (previewLevelWindow) {
         previewLevelWindow->SetActive(false);
     }
+    // The keyboard goes back to the level it opened the preview from.
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (events != nullptr && selectedBeforePreview_) {
+        events->SetSelectedGameObject(selectedBeforePreview_.get());
+    }
+    selectedBeforePreview_ = nullptr;
 }
 
 void UILevelController::PreviewLevel(int level, const std::string& levelName,
@@ -60,6 +72,13 @@ void UILevelController::PreviewLevel(int level, const std::string& levelName,
     }
     if (previewLevelWindow) {
         previewLevelWindow->SetActive(true);
+    }
+    // Opened from the keyboard (something is selected), the preview takes its focus on play.
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    if (selected != nullptr && playLevelButton) {
+        selectedBeforePreview_ = selected;
+        events->SetSelectedGameObject(&playLevelButton->gameObject());
     }
     if (engine::Button* play = playLevelButton.get()) {
         play->onClick.Clear();

@@ -37,17 +37,24 @@ public:
 
     // Sets the screen's title, when it has one.
     static void SetTitle(const std::string& title);
+    // The theme view's title in the player's language.
+    static std::string ThemeSelectionTitle();
 
     void GoToThemeSelection();
     // From a theme's levels back to the themes; from the themes to the main menu.
     void BackButton();
+    // Hides the preview; the keyboard's focus goes back where it was before it opened.
     void ClosePreviewLevel();
     // Shows the level's name and difficulty; the play button then starts this level, and
-    // only this one, once.
+    // only this one, once. Opened from the keyboard, the play button takes the focus.
     void PreviewLevel(int level, const std::string& levelName, const std::string& levelDifficulty);
     void LoadLevel(int level);
 
 protected:
     // Finds the title and starts in the theme view, whatever view the scene was left in.
     void Start() override;
+
+private:
+    // What the keyboard was on when the preview opened; absent when nothing was.
+    engine::Ref<engine::GameObject> selectedBeforePreview_;
 };

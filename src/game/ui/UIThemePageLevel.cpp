@@ -6,6 +6,7 @@
 #include "LocalStrings.h"
 #include "UILevelController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/controllers/level/LevelCatalogue.h"
@@ -71,13 +72,21 @@ void UIThemePageLevel::AddNewLevel(int level, const std::string& theme) {
     }
     engine::GameObject& cover = Child(*cell, kCoverChild);
     if (auto* lift = cover.GetComponentInChildren<engine::Button>(true)) {
-        engine::Ref<engine::GameObject> coverRef = &cover;
-        lift->onClick.Add([coverRef, picture = engine::Ref<engine::Image>(picture)] {
+        lift->onClick.Add([coverRef = engine::Ref<engine::GameObject>(&cover),
+                           cellRef = engine::Ref<engine::GameObject>(cell),
+                           picture = engine::Ref<engine::Image>(picture)] {
+            engine::EventSystem* events = engine::EventSystem::current();
+            // The keyboard's focus passes from the cover to the picture it uncovers.
+            const bool focused = events != nullptr && coverRef &&
+                                 events->currentSelectedGameObject() == coverRef.get();
             if (coverRef) {
                 coverRef->SetActive(false);
             }
             if (picture) {
                 picture->SetMaterial(nullptr);
+            }
+            if (focused && cellRef) {
+                events->SetSelectedGameObject(cellRef.get());
             }
         });
     }

@@ -8,9 +8,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/controllers/BoardController.h"
 #include "game/model/RuntimeGameDataPaths.h"
-#include "game/views/markers/WrongParticleView.h"
+#include "game/views/GuessFeedback.h"
 #include "skeinworks/client/data/DataStore.h"
 
 namespace {
@@ -180,18 +179,7 @@ void BoardTouchControls::OnPointerClick(const PointerEventData& eventData) {
     if (!SpotAt(eventData.position, row, col)) {
         return;
     }
-    switch (BoardController::GuessSpot(row, col)) {
-        case GuessResult::Correct:
-            if (engine::FeedbackPlayer* effects = correctEffects.get()) {
-                effects->Play();
-            }
-            break;
-        case GuessResult::Incorrect:
-            WrongParticleView::PlayAt(row, col);
-            break;
-        case GuessResult::Invalid:
-            break;
-    }
+    GuessWithFeedback(row, col, correctEffects.get());
 }
 
 bool BoardTouchControls::SpotAt(Vector2 screen, std::int32_t& row, std::int32_t& col) const {

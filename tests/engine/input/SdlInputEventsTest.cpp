@@ -57,6 +57,13 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
     return event;
 }
 
+SDL_Event Typed(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    return event;
+}
+
 SDL_Event FocusLost() {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -189,7 +196,15 @@ TEST(SdlInputEvents, ScriptedEventsGiveTheFrameInputState) {
           {{Key(SDL_KEYDOWN, SDLK_ESCAPE, 1)},
            [] {
                EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+               EXPECT_TRUE(Input::GetKeyRepeat(KeyCode::Escape));
                EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+           }},
+          // A repeat's key up, and a repeat of a key that is not held, are no repeats.
+          {{Key(SDL_KEYUP, SDLK_q, 1), Key(SDL_KEYDOWN, SDLK_p, 1)},
+           [] {
+               EXPECT_FALSE(Input::GetKeyRepeat(KeyCode::Escape));
+               EXPECT_FALSE(Input::GetKeyRepeat(KeyCode::P));
+               EXPECT_TRUE(Input::GetKey(KeyCode::Q));
            }}}},
         {"losing the focus releases every held key, button and finger",
          {{{Key(SDL_KEYDOWN, SDLK_a), Click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0),
@@ -216,6 +231,21 @@ TEST(SdlInputEvents, ScriptedEventsGiveTheFrameInputState) {
                EXPECT_FALSE(Input::focusLost());
                EXPECT_FALSE(Input::GetKeyUp(KeyCode::A));
                ExpectTouches({{0, {800, 0}, {0, 0}, Began}});
+           }}}},
+        {"typed text in the order it came, whole characters of UTF-8, bad bytes left out",
+         {{{Typed("a"), Typed("\xC3\xA9"), Typed("\xE6\x97\xA5\xF0\x9F\x8E\xA8")},
+           [] { EXPECT_EQ(Input::inputString(), "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x8E\xA8"); }},
+          {{}, [] { EXPECT_EQ(Input::inputString(), ""); }},
+          // A stray continuation byte, a cut sequence, an overlong '/' and a surrogate.
+          {{Typed("\x80x\xE6\x97"), Typed("\xC0\xAF"), Typed("\xED\xA0\x80y")},
+           [] { EXPECT_EQ(Input::inputString(), "xy"); }}}},
+        {"the editing keys, and the keypad's Enter as Enter",
+         {{{Key(SDL_KEYDOWN, SDLK_DELETE), Key(SDL_KEYDOWN, SDLK_HOME), Key(SDL_KEYDOWN, SDLK_END),
+            Key(SDL_KEYDOWN, SDLK_KP_ENTER)},
+           [] {
+               for (KeyCode key : {KeyCode::Delete, KeyCode::Home, KeyCode::End, KeyCode::Return}) {
+                   EXPECT_TRUE(Input::GetKeyDown(key)) << static_cast<int>(key);
+               }
            }}}},
         {"gamepad buttons and axes, sticks up positive",
          {{{PadButton(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_A),
@@ -249,6 +279,20 @@ TEST(SdlInputEvents, ScriptedEventsGiveTheFrameInputState) {
         }
     }
     Input::Reset();
+}
+
+TEST(SdlInputEvents, TextInputFollowsWhetherTheGameWantsTypedText) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // SDL starts with it on.
+    SDL_StartTextInput();
+    Input::Reset();
+    for (const bool wanted : {false, true, true, false}) {
+        Input::SetTextInputWanted(wanted);
+        SdlInputEvents::FollowTextInputWish();
+        EXPECT_EQ(SDL_IsTextInputActive() == SDL_TRUE, wanted);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ TEST_F(DesktopApplicationTest, TheLanguageComesFromTheLocaleVariables) {
     }
     SetVariable("LC_MESSAGES", "C");
     SetVariable("LANG", "zh_TW.UTF-8");
-    EXPECT_EQ(DesktopApplication().GetSystemLanguage(), SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(DesktopApplication(Folder()).GetSystemLanguage(), SystemLanguage::ChineseTraditional);
 }
 
 TEST_F(DesktopApplicationTest, ItIsADesktopLinuxThatQuitsOnlyWhenAsked) {
-    DesktopApplication application;
+    DesktopApplication application(Folder() / "assets");
     EXPECT_EQ(application.Platform(), RuntimePlatform::LinuxDesktop);
     EXPECT_TRUE(application.OperatingSystem().starts_with("Linux "))
         << application.OperatingSystem();

@@ -11,6 +11,7 @@
 
 #include "OffscreenGlTest.h"
 #include "PngScreenshot.h"
+#include "UiScreenshot.h"
 #include "UiTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileResources.h"
@@ -96,27 +97,6 @@ protected:
 bool Inside(int x, int y, int left, int bottom, int width, int height) {
     return x >= left && x < left + width && y >= bottom && y < bottom + height;
 }
-
-// Installs the game's fonts for one test.
-class GameFont {
-public:
-    GameFont() {
-        for (const auto& [path, typeface] :
-             {std::pair{SdlTtfFont::kDefaultPath, Text::Typeface::Sans},
-              std::pair{SdlTtfFont::kMonoPath, Text::Typeface::Mono}}) {
-            std::string error;
-            std::shared_ptr<IFont> font = SdlTtfFont::Open(path, error);
-            EXPECT_NE(font, nullptr) << error;
-            Text::InstallFont(std::move(font), typeface);
-        }
-    }
-    GameFont(const GameFont&) = delete;
-    GameFont& operator=(const GameFont&) = delete;
-    ~GameFont() {
-        Text::InstallFont(nullptr, Text::Typeface::Sans);
-        Text::InstallFont(nullptr, Text::Typeface::Mono);
-    }
-};
 
 // The rows and columns of `image` that hold a pixel brighter than black.
 struct LitArea {
@@ -561,32 +541,14 @@ TEST_F(CanvasScreenshot, ImagesAndTextsOnAScaledCanvas) {
 // buttons (the first hovered by the mouse, the second selected, the third locked), a hint
 // that wraps and a row of two buttons, over the game's dark background.
 TEST_F(CanvasScreenshot, AMenuOfButtonsInAGridAndARowInBothOrientations) {
-    const struct {
-        const char* name;
-        int width;
-        int height;
-    } screens[] = {{"landscape", 480, 270}, {"portrait", 270, 480}};
-    for (const auto& screen : screens) {
+    for (const ScreenShape& screen : kLandscapeAndPortrait) {
         SCOPED_TRACE(screen.name);
-        std::string error;
-        auto window = OpenOffscreenWindow(screen.width, screen.height, error);
-        if (!window) {
-            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << error;
+        UiScreenshot shot(screen.width, screen.height);
+        if (!shot) {
+            GTEST_SKIP() << "No OpenGL context under the offscreen driver: " << shot.error();
         }
-        auto device = std::make_unique<GlRenderDevice>();
-        Services::SetResources(std::make_shared<FileResources>(TINTWAVE_ASSETS_DIR));
-        Shader::ClearCache();
-        EventSystem events;
-        events.AddRaycaster(std::make_shared<CanvasRaycaster>());
-        Engine::Instance().hooks.dispatchPointerEvents = [&events] { events.Process(); };
-        Engine::Instance().hooks.layout = [] { Canvas::LayoutAll(); };
         {
-            const GameFont font;
-            Canvas& canvas = MakeCanvas("menu");
-            auto& scaler = *canvas.gameObject().AddComponent<CanvasScaler>();
-            scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-            scaler.referenceResolution = {480, 270};
-            scaler.matchWidthOrHeight = 0.5f;
+            Canvas& canvas = UiScreenshot::AddScaledCanvas("menu");
             // Stretched over the parent, `low` in from its lower left and `high` from its
             // upper right corner.
             const auto stretched = [](const char* name, Transform& parent, Vector2 low,
@@ -632,7 +594,7 @@ TEST_F(CanvasScreenshot, AMenuOfButtonsInAGridAndARowInBothOrientations) {
                 levels.push_back(&button(cells, number));
             }
             levels[2]->interactable = false;
-            events.SetSelectedGameObject(&levels[1]->gameObject());
+            shot.events.SetSelectedGameObject(&levels[1]->gameObject());
 
             Text& hint = *stretched("hint", canvas.transform(), {16, 52}, {16, 0})
                               .gameObject()
@@ -659,9 +621,9 @@ TEST_F(CanvasScreenshot, AMenuOfButtonsInAGridAndARowInBothOrientations) {
             Input::Push(InputEvent::MouseMotion(
                 {(first[0].x + first[2].x) / 2, (first[0].y + first[2].y) / 2}));
             Frame();
-            RenderPipeline::Render(*device);
+            RenderPipeline::Render(*shot.device);
             Input::Reset();
-            const RgbaImage image = device->ReadPixels({0, 0, screen.width, screen.height});
+            const RgbaImage image = shot.device->ReadPixels({0, 0, screen.width, screen.height});
             EXPECT_EQ(WritePng(image, TestOutputFolder() /
                                           (std::string("canvas-menu-") + screen.name + ".png")),
                       "");
@@ -670,9 +632,6 @@ TEST_F(CanvasScreenshot, AMenuOfButtonsInAGridAndARowInBothOrientations) {
             EXPECT_EQ(levels[1]->state(), Button::State::Selected);
             DestroyImmediate(&canvas.gameObject());
         }
-        Shader::ClearCache();
-        Services::SetResources(nullptr);
-        device.reset();
     }
 }
 

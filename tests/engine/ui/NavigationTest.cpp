@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,31 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IDefaultSelectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputHold.h"
 
 namespace engine::Testing {
 namespace {
 
 class DefaultMarker final : public Behaviour, public IDefaultSelectable {};
+
+// The game behind the interface, reading keys, buttons and the wheel directly.
+class KeyReader final : public Behaviour {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKey(KeyCode::Escape)) {
+            seen.emplace_back("escape");
+        }
+        if (Input::GetMouseButtonDown(MouseButton::Right)) {
+            seen.emplace_back("right button");
+        }
+        if (Input::mouseScrollDelta().y != 0) {
+            seen.emplace_back("wheel");
+        }
+    }
+};
 
 // A menu on an overlay canvas of a 1280 × 720 screen: a back button (the cancel button) in
 // the upper left corner over two rows of three 150 × 100 buttons, the middle one of the lower
@@ -162,6 +183,97 @@ TEST_F(NavigationTest, TheKeysMoveTheSelectionToTheNearestButtonAndPressIt) {
     }
 }
 
+// The pad in use works on the selection as the keys do: the d-pad steps, the left stick
+// steps once per push past half its travel, South presses, East presses the cancel button.
+TEST_F(NavigationTest, ThePadMovesTheSelectionAndPressesLikeTheKeys) {
+    using B = GamepadButton;
+    const auto button = [](B pressed) {
+        return std::vector<InputEvent>{InputEvent::GamepadButtonDown(5, pressed),
+                                       InputEvent::GamepadButtonUp(5, pressed)};
+    };
+    const auto stick = [](float x, float y) {
+        return std::vector<InputEvent>{InputEvent::GamepadAxisMotion(5, GamepadAxis::LeftX, x),
+                                       InputEvent::GamepadAxisMotion(5, GamepadAxis::LeftY, y)};
+    };
+    const struct {
+        const char* name;
+        std::vector<InputEvent> events;
+        std::string selected;
+        std::vector<std::string> clicks;
+    } steps[] = {
+        {"d-pad right", button(B::DPadRight), "b01", {}},
+        {"stick pushed right", stick(0.9f, 0.1f), "b02", {}},
+        {"held there: one push, one step", {}, "b02", {}},
+        {"back to the middle, then down", stick(0, 0), "b02", {}},
+        {"down", stick(0.2f, -0.8f), "b12", {}},
+        {"half way left is not past half", stick(-0.5f, 0), "b12", {}},
+        {"South presses", button(B::South), "b12", {"b12"}},
+        {"East presses the cancel button", button(B::East), "b12", {"b12", "back"}},
+        {"d-pad up", button(B::DPadUp), "b02", {"b12", "back"}},
+    };
+    Input::Push(InputEvent::GamepadAdded(5));
+    Frame();
+    events.SetSelectedGameObject(&buttons.at("b00")->gameObject());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (const InputEvent& event : step.events) {
+            Input::Push(event);
+        }
+        Frame();
+        EXPECT_EQ(SelectedName(), step.selected);
+        EXPECT_EQ(clicks, step.clicks);
+    }
+}
+
+// A press the interface acted on reads as not down for the rest of the frame, so the game
+// behind the menu does not act on it as well; a press it did nothing with stays the game's.
+TEST_F(NavigationTest, APressTheInterfaceActedOnIsUsedUp) {
+    using B = GamepadButton;
+    const struct {
+        const char* name;
+        bool selected;  // b02, on the right edge of the menu
+        bool cancelButton;
+        std::optional<KeyCode> key;
+        std::optional<B> padButton;
+        bool used;
+    } cases[] = {
+        {"Escape presses the cancel button", false, true, K::Escape, {}, true},
+        {"Escape without a cancel button", false, false, K::Escape, {}, false},
+        {"an arrow moves the selection", true, true, K::LeftArrow, {}, true},
+        {"an arrow toward nothing while selecting", true, true, K::RightArrow, {}, true},
+        {"an arrow with nothing to select", false, true, K::RightArrow, {}, false},
+        {"Enter presses the selection", true, true, K::Return, {}, true},
+        {"Enter with nothing selected", false, true, K::Return, {}, false},
+        {"South presses the selection", true, true, {}, B::South, true},
+        {"South with nothing selected", false, true, {}, B::South, false},
+        {"East presses the cancel button", false, true, {}, B::East, true},
+        {"the d-pad while selecting", true, true, {}, B::DPadDown, true},
+        {"the d-pad with nothing to select", false, true, {}, B::DPadDown, false},
+    };
+    Input::Push(InputEvent::GamepadAdded(5));
+    Frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        buttons.at("back")->isCancelButton = c.cancelButton;
+        events.SetSelectedGameObject(c.selected ? &buttons.at("b02")->gameObject() : nullptr);
+        if (c.key) {
+            Input::Push(InputEvent::KeyDown(*c.key));
+        } else {
+            Input::Push(InputEvent::GamepadButtonDown(5, *c.padButton));
+        }
+        Frame();
+        EXPECT_EQ(c.key ? Input::GetKeyDown(*c.key)
+                        : Input::state().GetGamepadButtonDown(5, *c.padButton),
+                  !c.used);
+        if (c.key) {
+            Input::Push(InputEvent::KeyUp(*c.key));
+        } else {
+            Input::Push(InputEvent::GamepadButtonUp(5, *c.padButton));
+        }
+        Frame();
+    }
+}
+
 TEST_F(NavigationTest, SelectionIsSetAndClearedByCodeAndShowsOnTheButton) {
     EXPECT_EQ(EventSystem::current(), &events);
     EXPECT_FALSE(events.Submit()) << "nothing selected";
@@ -187,6 +299,37 @@ TEST_F(NavigationTest, SelectionIsSetAndClearedByCodeAndShowsOnTheButton) {
     events.SetSelectedGameObject(&buttons.at("b01")->gameObject());
     DestroyImmediate(&buttons.at("b01")->gameObject());
     EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(NavigationTest, AWindowHoldingTheInputKeepsItFromTheGameButNotFromItsButtons) {
+    auto* game = GameObject::Create("game")->AddComponent<KeyReader>();
+    popup->gameObject().AddComponent<InputHold>();
+    popup->gameObject().SetActive(true);
+    auto pressEverything = [this] {
+        Input::Push(InputEvent::KeyDown(K::Escape));
+        Input::Push(InputEvent::MouseButtonDown(MouseButton::Right, {10, 10}));
+        Input::Push(InputEvent::Wheel({0, 1}));
+        Frame();
+        Input::Push(InputEvent::KeyUp(K::Escape));
+        Input::Push(InputEvent::MouseButtonUp(MouseButton::Right, {10, 10}));
+        Frame();
+    };
+    pressEverything();
+    EXPECT_EQ(game->seen, std::vector<std::string>{});
+    EXPECT_EQ(clicks, std::vector<std::string>{"close"}) << "Escape reached the window";
+    Press({K::DownArrow, K::Return});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"close", "ok"}));
+    EXPECT_EQ(game->seen, std::vector<std::string>{});
+
+    popup->gameObject().SetActive(false);
+    pressEverything();
+    EXPECT_EQ(game->seen, (std::vector<std::string>{"escape", "right button", "wheel"}));
+
+    // A destroyed window lets go as well.
+    popup->gameObject().SetActive(true);
+    EXPECT_TRUE(Input::held());
+    DestroyImmediate(&popup->gameObject());
+    EXPECT_FALSE(Input::held());
 }
 
 }  // namespace
