@@ -30,6 +30,7 @@ TEST_F(SdlScreenTest, WithoutADisplayEverythingReadsZeroWithOneWarning) {
     EXPECT_EQ(screen.Width(), 0);
     EXPECT_EQ(screen.Height(), 0);
     EXPECT_EQ(screen.Dpi(), 0.0f);
+    EXPECT_EQ(screen.SafeArea(), (Rect{0, 0, 0, 0}));
     screen.SetFullScreenMode(FullScreenMode::FullScreenWindow);
     EXPECT_EQ(Console().Count(LogLevel::Warning), 1);
 }
@@ -61,6 +62,9 @@ TEST_F(SdlScreenTest, TheWindowGivesTheSizeAndTakesTheFullScreenMode) {
         SDL_GetWindowSizeInPixels(window, &width, &height);
         EXPECT_EQ(screen.Width(), width);
         EXPECT_EQ(screen.Height(), height);
+        // Nothing hides a part of a desktop window.
+        EXPECT_EQ(screen.SafeArea(),
+                  (Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}));
     }
     // The screen did not start video, so it leaves it running.
     EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
