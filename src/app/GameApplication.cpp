@@ -113,6 +113,7 @@ int GameApplication::Run(const Options& options) {
     engine.hooks.pollEvents = [&window, &screen] {
         window->PollEvents();
         engine::Screen::Set(screen->Width(), screen->Height(), screen->Dpi());
+        engine::Screen::SetSafeArea(screen->SafeArea());
     };
     auto device = std::make_unique<engine::GlRenderDevice>();
     // A frame equal to the one on screen is neither drawn nor presented again.

@@ -38,7 +38,7 @@ GameObject* AddCodesPage(GameObject* area) {
     look::Place(&title->gameObject(), {0.5f, 1}, {look::Steps(70), look::Steps(6)},
                 {0, -look::Steps(4)});
 
-    engine::InputField* field = look::AddInputField(page, "CodeField", "ui_codes");
+    engine::InputField* field = look::AddInputField(page, "CodeField", "ui_code_hint");
     look::Place(&field->gameObject(), {0.5f, 1}, look::kInputFieldSize, {0, -look::Steps(14)});
     field->characterLimit = kCodeLimit;
     field->gameObject().AddComponent<DefaultButtonVB>();

@@ -11,6 +11,7 @@
 #include "game/views/camera/CameraStateView.h"
 #include "game/views/camera/RevealCameraView.h"
 #include "game/views/camera/VictoryCameraView.h"
+#include "skeinworks/ui/ChangeAspectRatio.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ SceneCameras BuildCameras() {
     camera->farClipPlane = GameScenes::kFarClip;
     camera->backgroundColor = GameScenes::kBackground;
     main->transform().SetPosition({0, 0, GameScenes::kCameraDistance});
+    // The board's framing is made for the whole screen, whatever its shape.
+    main->AddComponent<ChangeAspectRatio>()->currentOrientation =
+        ChangeAspectRatio::Orientation::Free;
     main->AddComponent<engine::CameraBrain>()->defaultBlend = GameScenes::kCameraBlend;
     // After the brain: it reports where the brain put the camera in this frame.
     main->AddComponent<CamReportView>();

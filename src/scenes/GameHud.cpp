@@ -46,7 +46,7 @@ engine::Text* AddLeftText(GameObject* parent, const char* name, const std::strin
 namespace scenes {
 
 void BuildHud() {
-    GameObject* canvas = look::AddScreenCanvas("HudCanvas", 0);
+    GameObject* canvas = look::AddSafeArea(look::AddScreenCanvas("HudCanvas", 0));
 
     // The heads-up texts only tell: the board under them still takes the pointer.
     engine::Image* card = look::AddPanel(canvas, "LevelCard", kCardColor, kCardSize);

@@ -10,6 +10,7 @@
 #include "game/buttons/gamebuttons/NextLevelButton.h"
 #include "game/buttons/gamebuttons/RestartGameButton.h"
 #include "game/controllers/GameController.h"
+#include "game/controllers/OptionsController.h"
 #include "game/model/Vars.h"
 #include "game/views/FText.h"
 #include "game/views/GameScreen.h"
@@ -83,6 +84,8 @@ void FillPause(GameObject* layer) {
     AddActionButton(buttons, "RestartButton", "ui_restart", false, &RestartGameButton::Restart);
     engine::Button* options = look::AddMenuButton(buttons, "OptionsButton", "ui_options");
     options->onClick.Add([] {
+        // The settings open on their first page, not on a level code left from the menu.
+        OptionsController::ShowAudioOptions();
         if (GameScreen* screen = Vars::modeCode.get()) {
             screen->ChangeScreen(GameScreen::kSettings, GameScreen::kForward);
         }

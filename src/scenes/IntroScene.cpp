@@ -56,7 +56,7 @@ void GameScenes::BuildIntro() {
     AddHomeBackground(look::AddScreenCanvas("BackgroundCanvas", 0));
 
     engine::GameObject* canvas = look::AddScreenCanvas("MenuCanvas", 1);
-    engine::GameObject* menu = look::AddRect(canvas, kMainMenuPanel);
+    engine::GameObject* menu = look::AddRect(look::AddSafeArea(canvas), kMainMenuPanel);
     look::Place(menu, {0.5f, 0.5f}, {look::Steps(60), look::Steps(54)});
     auto* controller = menu->AddComponent<MainMenuUIController>();
 

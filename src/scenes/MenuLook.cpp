@@ -11,6 +11,7 @@
 #include "engine/ui/GridLayout.h"
 #include "game/ui/LocalStrings.h"
 #include "game/views/TextVB.h"
+#include "skeinworks/ui/SafeArea.h"
 
 namespace scenes::look {
 namespace {
@@ -93,6 +94,13 @@ GameObject* AddScreenCanvas(const std::string& name, int sortingOrder) {
     scaler->referenceResolution = kReferenceResolution;
     scaler->matchWidthOrHeight = kMatchWidthOrHeight;
     return object;
+}
+
+GameObject* AddSafeArea(GameObject* canvas) {
+    GameObject* area = AddRect(canvas, "SafeArea");
+    Fill(area);
+    area->AddComponent<Tessaro::UI::SafeArea>();
+    return area;
 }
 
 engine::Image* AddPanel(GameObject* parent, const std::string& name, engine::Color color,

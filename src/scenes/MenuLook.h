@@ -62,6 +62,9 @@ void Fill(engine::GameObject* object, float inset = 0);
 
 // A root canvas over the whole screen, drawn in front of the lower orders.
 engine::GameObject* AddScreenCanvas(const std::string& name, int sortingOrder);
+// A rectangle over `canvas` that keeps what is placed in it inside the screen's safe area
+// (clear of notches and rounded corners).
+engine::GameObject* AddSafeArea(engine::GameObject* canvas);
 // A rounded panel `size` big in `color`; it takes the pointer, so that nothing behind it
 // does.
 engine::Image* AddPanel(engine::GameObject* parent, const std::string& name, engine::Color color,

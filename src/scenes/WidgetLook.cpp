@@ -74,12 +74,14 @@ engine::Dropdown* AddDropdown(GameObject* parent, const std::string& name,
                               std::vector<std::string> options, engine::Vector2 size) {
     engine::Image* face = AddPanel(parent, name, kRaised, size);
     GameObject* object = &face->gameObject();
+    constexpr float kArrowWidth = Steps(4);
     engine::Text* caption = AddText(object, "Caption", "", Type::Body);
     caption->horizontalAlignment = engine::HorizontalAlignment::Left;
     Fill(&caption->gameObject());
     RectOf(&caption->gameObject()).SetOffsetMin({Steps(2), 0});
+    RectOf(&caption->gameObject()).SetOffsetMax({-Steps(1) - kArrowWidth, 0});
     engine::Text* arrow = AddText(object, "Arrow", "\u25BE", Type::Body, kInkMuted);
-    Place(&arrow->gameObject(), {1, 0.5f}, {Steps(4), size.y}, {-Steps(1), 0});
+    Place(&arrow->gameObject(), {1, 0.5f}, {kArrowWidth, size.y}, {-Steps(1), 0});
 
     // The control works through this button; its tints are the menu buttons'.
     TintStates(*object->AddComponent<engine::Button>(), kRaised);

@@ -51,6 +51,7 @@ public:
 
     int guesses = 0;
     int steps = 0;
+    int consentSteps = 0;  // presses spent on the consent question
     int colourSteps = 0;
     int mouseGuesses = 0;
     bool paused = false;
@@ -86,6 +87,21 @@ public:
         if (!settled_) {
             settled_ = true;
             Wait(90);
+            return;
+        }
+        // A new player is asked first whether the game may keep analytics: the pad selects
+        // the decline and presses it.
+        if (const engine::GameObject* deny = engine::World::Instance().Find("DenyButton")) {
+            if (++consentSteps > 10) {
+                stuck = "the pad never answered the consent question";
+                return;
+            }
+            const engine::EventSystem* events = engine::EventSystem::current();
+            if (events == nullptr || events->currentSelectedGameObject() != deny) {
+                Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            } else {
+                Press(SDL_CONTROLLER_BUTTON_A);
+            }
             return;
         }
         if (Vars::mode() == GameScreen::kWin || mouseDone_) {
@@ -385,16 +401,16 @@ void SeedSettings(const std::vector<std::pair<std::string, std::string>>& more) 
     settings.Save();
 }
 
-// The shipped game, started as a new player would (one who answered the analytics question
-// before), played with a gamepad alone until the first level is won, with a pause on the way.
+// The shipped game, started as a new player would, played with a gamepad alone until the
+// first level is won, with a pause on the way.
 TEST_F(GameRun, APlayerWinsTheFirstLevelWithAGamepadAlone) {
     SetVariable("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
-    SeedSettings({});
     PadPlayer player(std::nullopt);
     const int exit = GameApplication::Run(
         {.maxFrames = 30000, .hiddenWindow = true, .beforeFrame = [&player] { player(); }});
     ASSERT_EQ(exit, 0);
     EXPECT_EQ(player.stuck, "");
+    EXPECT_GT(player.consentSteps, 0) << "the question was answered by pad";
     EXPECT_TRUE(player.won) << "after " << player.guesses << " guesses";
     EXPECT_GT(player.steps, 0);
     EXPECT_GT(player.colourSteps, 0);
@@ -407,7 +423,6 @@ TEST_F(GameRun, APlayerWinsTheFirstLevelWithAGamepadAlone) {
 // Unplugged in the middle of the level, the pad leaves nothing behind and the mouse plays on.
 TEST_F(GameRun, APadUnpluggedMidLevelLeavesTheGameToTheMouse) {
     SetVariable("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
-    SeedSettings({});
     PadPlayer player(3);
     const int exit = GameApplication::Run(
         {.maxFrames = 20000, .hiddenWindow = true, .beforeFrame = [&player] { player(); }});

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameScenePlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/SdlTtfFont.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -156,6 +158,75 @@ TEST_P(ScreenLayout, EveryScreenOfTheGameFitsTheWindow) {
         Check(mode, layer);
         layer->SetActive(false);
     }
+}
+
+TEST_P(ScreenLayout, EveryOptionsPageFitsTheWindow) {
+    Open(GameScenes::kIntro);
+    Press("OptionsButton");
+    Frame();
+    GameObject* window = Find("DesktopOptions");
+    ASSERT_NE(window, nullptr);
+    const auto panel = [window](const char* name) {
+        for (auto* child : window->GetComponentsInChildren<engine::Transform>()) {
+            if (child->gameObject().name() == name) {
+                return &child->gameObject();
+            }
+        }
+        return static_cast<GameObject*>(nullptr);
+    };
+    Check("audio", window);
+    for (const auto& [tab, name] :
+         {std::pair{"GraphicsTab", "graphics"}, std::pair{"LanguageTab", "language"},
+          std::pair{"ControlsTab", "controls"}}) {
+        Press(tab);
+        Check(name, window);
+    }
+    Press("CodesButton");
+    Frame();
+    Check("codes", panel("CodesPage"));
+
+    Open(GameScenes::kGame);
+    ASSERT_TRUE(RunUntil([] { return Vars::modeCode && Vars::Board() != nullptr; }));
+    Vars::modeCode->ChangeScreen(GameScreen::kPause, GameScreen::kForward);
+    Press("OptionsButton");
+    Check("settings", Vars::modeCode->layerSettings);
+}
+
+TEST_P(ScreenLayout, TheMainMenuAndTheHeadsUpCardKeepClearOfANotch) {
+    // A notch along the short side where it sits on a phone held that way, and rounded
+    // corners' worth off the opposite edge.
+    const auto width = static_cast<float>(GetParam().width);
+    const auto height = static_cast<float>(GetParam().height);
+    const bool portrait = height > width;
+    const engine::Rect safe = portrait ? engine::Rect{0, 40, width, height - 120}
+                                       : engine::Rect{80, 0, width - 120, height};
+    const Box safeBox{safe.x, safe.y, safe.x + safe.width, safe.y + safe.height};
+    const auto shownInside = [&safeBox](const GameObject* root) {
+        ASSERT_NE(root, nullptr);
+        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            Inside(safeBox,
+                   ScreenBox(static_cast<const engine::RectTransform&>(button->transform())),
+                   button->gameObject().name());
+        }
+        for (const engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
+            Inside(safeBox, ScreenBox(static_cast<const engine::RectTransform&>(text->transform())),
+                   text->gameObject().name());
+        }
+    };
+
+    Open(GameScenes::kIntro);
+    engine::Screen::SetSafeArea(safe);
+    Frame();
+    shownInside(Find(GameScenes::kMainMenuPanel));
+
+    Open(GameScenes::kGame);
+    ASSERT_TRUE(RunUntil([] { return Vars::Board() != nullptr; }));
+    engine::Screen::SetSafeArea(safe);
+    Frame();
+    shownInside(Find("LevelCard"));
+    // The board's camera keeps the whole window.
+    EXPECT_EQ(engine::Camera::main()->pixelRect(),
+              (engine::PixelRect{0, 0, GetParam().width, GetParam().height}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,

@@ -65,6 +65,11 @@ int SdlScreen::Height() const {
     return PixelSize().height;
 }
 
+Rect SdlScreen::SafeArea() const {
+    const Size size = PixelSize();
+    return {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
 float SdlScreen::Dpi() const {
     float dpi = 0;
     if (!VideoReady() || SDL_GetDisplayDPI(DisplayIndex(), &dpi, nullptr, nullptr) != 0) {

@@ -26,6 +26,8 @@ public:
     int Width() const override;
     int Height() const override;
     float Dpi() const override;
+    // The whole drawable: desktop windows have nothing that hides a part of them.
+    Rect SafeArea() const override;
 
     void SetFullScreenMode(FullScreenMode mode) override;
     // The window's own state; without a window, the mode last asked for.

@@ -1,6 +1,7 @@
 #include "Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -45,9 +46,23 @@ bool Camera::DrawsLayer(int layer) const {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask) >> layer & 1u) != 0;
 }
 
+PixelRect Camera::pixelRect() const {
+    // An edge at fraction f of a screen `size` pixels long, inside the screen; NaN gives 0.
+    const auto edge = [](float f, int size) {
+        const float clamped = std::clamp(std::isnan(f) ? 0.0f : f, 0.0f, 1.0f);
+        return static_cast<int>(std::lround(clamped * static_cast<float>(size)));
+    };
+    const int left = edge(rect.x, Screen::width());
+    const int bottom = edge(rect.y, Screen::height());
+    const int right = edge(rect.x + rect.width, Screen::width());
+    const int top = edge(rect.y + rect.height, Screen::height());
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
 float Camera::aspect() const {
-    return Screen::height() > 0
-               ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+    const PixelRect viewport = pixelRect();
+    return viewport.height > 0
+               ? static_cast<float>(viewport.width) / static_cast<float>(viewport.height)
                : 1.0f;
 }
 
@@ -74,8 +89,13 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     // The point at distance z in front of the camera, on the line through the pixel.
-    const float x = 2.0f * screen.x / static_cast<float>(Screen::width()) - 1.0f;
-    const float y = 2.0f * screen.y / static_cast<float>(Screen::height()) - 1.0f;
+    const PixelRect viewport = pixelRect();
+    const float x =
+        2.0f * (screen.x - static_cast<float>(viewport.x)) / static_cast<float>(viewport.width) -
+        1.0f;
+    const float y =
+        2.0f * (screen.y - static_cast<float>(viewport.y)) / static_cast<float>(viewport.height) -
+        1.0f;
     const glm::mat4 inverse = glm::inverse(projectionMatrix() * worldToCameraMatrix());
     const glm::vec4 nearPoint = inverse * glm::vec4(x, y, -1.0f, 1.0f);
     const glm::vec4 farPoint = inverse * glm::vec4(x, y, 1.0f, 1.0f);
@@ -94,9 +114,12 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const glm::vec4 clip = projectionMatrix() * worldToCameraMatrix() * glm::vec4(world, 1.0f);
     const Vector3 ndc = Vector3(clip) / clip.w;
     const Vector3 forward = transform().rotation() * Vector3{0, 0, 1};
-    return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
-            (ndc.y + 1.0f) * 0.5f * static_cast<float>(Screen::height()),
-            glm::dot(world - transform().position(), forward)};
+    const PixelRect viewport = pixelRect();
+    return {
+        static_cast<float>(viewport.x) + (ndc.x + 1.0f) * 0.5f * static_cast<float>(viewport.width),
+        static_cast<float>(viewport.y) +
+            (ndc.y + 1.0f) * 0.5f * static_cast<float>(viewport.height),
+        glm::dot(world - transform().position(), forward)};
 }
 
 }  // namespace engine

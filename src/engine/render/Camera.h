@@ -4,9 +4,11 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "PixelRect.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ enum class CameraClearFlags {
 
 // A camera looking along its transform's +z, with y up (left-handed). Screen points are in
 // pixels with the origin at the bottom left; their z is the distance in front of the camera.
-// It draws the whole screen: the renderers on the layers of its culling mask.
+// It draws the renderers on the layers of its culling mask into its viewport, `rect`; its
+// aspect and its conversions of screen points are those of the viewport.
 class Camera : public Behaviour {
 public:
     static constexpr Color kDefaultBackground{0.08f, 0.08f, 0.1f, 1.0f};
@@ -34,6 +37,13 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor = kDefaultBackground;
     int cullingMask = ~0;  // bit n set: draws the objects on layer n (0 to 31)
+    // The viewport in fractions of the screen: x and y of its lower left corner, its width
+    // and height. Parts outside the screen are cut off.
+    Rect rect{0, 0, 1, 1};
+
+    // The viewport in whole pixels of the current screen; its edges are rounded to the
+    // nearest pixel, so that two viewports side by side share their edge.
+    PixelRect pixelRect() const;
 
     bool DrawsLayer(int layer) const;
 

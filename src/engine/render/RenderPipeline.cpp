@@ -54,10 +54,15 @@ void RenderPipeline::Render(IRenderDevice& device) {
     if (cameras.empty() || cameras.front()->clearFlags != CameraClearFlags::SolidColor) {
         device.SetView({screen});
         device.Clear(Camera::kDefaultBackground, true);
+    } else if (cameras.front()->pixelRect() != screen) {
+        // The bars around a first camera that draws only a part of the screen.
+        device.SetView({screen});
+        device.Clear(kBarColor, true);
     }
     const std::vector<Renderer*>& renderers = DrawGroup::Scene().members();
     for (const Camera* camera : cameras) {
-        device.SetView({screen, camera->worldToCameraMatrix(), camera->projectionMatrix()});
+        device.SetView(
+            {camera->pixelRect(), camera->worldToCameraMatrix(), camera->projectionMatrix()});
         switch (camera->clearFlags) {
             case CameraClearFlags::SolidColor:
                 device.Clear(camera->backgroundColor, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FullScreenMode.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ public:
     virtual int Height() const = 0;
     // Dots per inch of the display; 0 when the system does not say.
     virtual float Dpi() const = 0;
+    // The part of the screen that nothing hides (no notch, no rounded corner), in pixels with
+    // y from the bottom.
+    virtual Rect SafeArea() const = 0;
 
     virtual void SetFullScreenMode(FullScreenMode mode) = 0;
     // Whether the game covers the whole screen now.

@@ -40,9 +40,9 @@ void CanvasRenderPass::DrawOverlay(IRenderDevice& device) {
         if (canvas->renderMode == Canvas::RenderMode::WorldSpace && !camera) {
             continue;
         }
-        device.SetView(
-            camera ? RenderView{screen, camera->worldToCameraMatrix(), camera->projectionMatrix()}
-                   : overlay);
+        device.SetView(camera ? RenderView{camera->pixelRect(), camera->worldToCameraMatrix(),
+                                           camera->projectionMatrix()}
+                              : overlay);
         DrawTree(device, canvas->transform(), *canvas);
     }
 }

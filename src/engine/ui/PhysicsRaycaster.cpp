@@ -10,6 +10,14 @@ std::optional<PointerHit> PhysicsRaycaster::Raycast(Vector2 screenPosition) cons
     if (camera == nullptr) {
         return std::nullopt;
     }
+    // Outside its viewport the camera shows nothing to hit.
+    const PixelRect viewport = camera->pixelRect();
+    if (screenPosition.x < static_cast<float>(viewport.x) ||
+        screenPosition.y < static_cast<float>(viewport.y) ||
+        screenPosition.x >= static_cast<float>(viewport.x + viewport.width) ||
+        screenPosition.y >= static_cast<float>(viewport.y + viewport.height)) {
+        return std::nullopt;
+    }
     const Ray ray = camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0.0f});
     RaycastHit hit;
     if (!Physics::Raycast(ray, hit, camera->farClipPlane - camera->nearClipPlane, eventMask)) {

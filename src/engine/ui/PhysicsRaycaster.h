@@ -12,7 +12,7 @@ class PhysicsRaycaster final : public IPointerRaycaster {
 public:
     int eventMask = Physics::kDefaultRaycastLayers;
 
-    // Nothing without a main camera.
+    // Nothing without a main camera, and nothing outside its viewport.
     std::optional<PointerHit> Raycast(Vector2 screenPosition) const override;
 };
 

@@ -345,5 +345,18 @@ TEST_F(EventSystemTest, APressedObjectThatGoesAwayEndsThePressQuietly) {
     EXPECT_EQ(Play({{E::MouseButtonDown(kLeft, kBoard)}}), Lines{"panel down -1"});
 }
 
+TEST_F(EventSystemTest, WorldObjectsAreHitOnlyThroughTheCamerasViewport) {
+    // Bars of 75 pixels above and below; the view's 10 units of height span the 450 between.
+    Camera::main()->rect = {0, 0.125f, 1, 0.75f};
+    const PhysicsRaycaster raycaster;
+    EXPECT_FALSE(raycaster.Raycast({400, 50})) << "in the lower bar";
+    EXPECT_FALSE(raycaster.Raycast({400, 560})) << "in the upper bar";
+    const auto top = raycaster.Raycast({400, 524});
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->object, &panelRecorder->gameObject());
+    // One pixel below the viewport's top edge, which is the view's top.
+    EXPECT_NEAR(top->worldPosition.y, 5.0f - 10.0f / 450.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine::Testing

@@ -260,6 +260,9 @@ void GlRenderDevice::DestroyProgram(ProgramHandle handle) {
 void GlRenderDevice::SetView(const RenderView& view) {
     view_ = view;
     glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
+    // Clears reach the whole framebuffer whatever the viewport; the scissor keeps them in it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
 }
 
 void GlRenderDevice::Clear(const std::optional<Color>& color, bool depth) {

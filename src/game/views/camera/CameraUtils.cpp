@@ -57,12 +57,7 @@ engine::Vector2 CameraUtils::GetSpotSize(const engine::GameObject& objectTemplat
 }
 
 float CameraUtils::ScreenAspect() {
-    const int width = engine::Screen::width();
-    const int height = engine::Screen::height();
-    if (width >= 1 && height >= 1) {
-        lastAspect = static_cast<float>(width) / static_cast<float>(height);
-    }
-    return lastAspect;
+    return engine::Screen::aspect();
 }
 
 float CameraUtils::ClampMinThenMax(float value, float low, float high) {

@@ -42,7 +42,4 @@ public:
     static float ClampMinThenMax(float value, float low, float high);
 
     static bool IsFinite(engine::Vector3 position);
-
-private:
-    static inline float lastAspect = 1280.0f / 720.0f;
 };

@@ -11,6 +11,7 @@
 #include "PngScreenshot.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/FileResources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -100,6 +101,35 @@ TEST_F(GlRenderObjects, ATexturedQuadShowsEachTexelUnfilteredWithRowZeroAtTheBot
     const RgbaImage changed = DrawFrame();
     EXPECT_EQ(PixelAt(changed, 20, 36), (Pixel{255, 255, 255, 255}));
     EXPECT_EQ(PixelAt(changed, 20, 12), texels[0]);
+}
+
+TEST_F(GlRenderObjects, ACameraDrawsInsideItsViewportAndTheBarsAroundItAreCleared) {
+    Camera* camera = Camera::main();
+    auto* quad = AddObject(16)->AddComponent<MeshRenderer>();
+    quad->mesh = Mesh::Quad();
+    quad->SetMaterial(std::make_shared<Material>(Shader::Find("Unlit")));
+    quad->material().SetTexture("_MainTex", Texture2D::whiteTexture());
+    quad->material().SetColor("_Color", {1, 0, 0, 1});
+    // A full-screen frame in white first: the bars must not keep it.
+    camera->backgroundColor = {1, 1, 1, 1};
+    DrawFrame();
+
+    // The middle half of the screen's width: 32 × 48 pixels from column 16, seeing 32 × 48
+    // world units, so the 16-unit quad covers columns 24 to 39 and rows 16 to 31.
+    camera->rect = {0.25f, 0, 0.5f, 1};
+    camera->backgroundColor = {0, 1, 0, 1};
+    const RgbaImage image = DrawFrame();
+    EXPECT_EQ(Testing::WritePng(image, Testing::TestOutputFolder() / "render-viewport.png"), "");
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool inViewport = x >= 16 && x < 48;
+            const bool inQuad = x >= 24 && x < 40 && y >= 16 && y < 32;
+            const Pixel expected = inQuad       ? Pixel{255, 0, 0, 255}
+                                   : inViewport ? Pixel{0, 255, 0, 255}
+                                                : Pixel{0, 0, 0, 255};
+            ASSERT_EQ(PixelAt(image, x, y), expected) << "at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(GlRenderObjects, ASpriteIsBlendedOverWhatIsDrawnTintedByItsColour) {

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/feedback/DelayStep.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/services/TestScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -19,6 +23,7 @@
 #include "game/model/OptionsMenu.h"
 #include "game/model/UIDataPaths.h"
 #include "game/model/Vars.h"
+#include "game/views/options/CodeInputView.h"
 #include "game/views/options/DisableOnDesktop.h"
 #include "game/views/options/HideOnMobileView.h"
 #include "game/views/options/MainMenuPageView.h"
@@ -84,7 +89,7 @@ TEST_F(OptionsViews, EveryOperationWritesItsValueAtEachCall) {
     int writes = 0;
     auto& store = Skein::DataStore::Instance();
     for (const char* path : {UIDataPaths::OPTIONS_OPEN, UIDataPaths::OPTIONS_MENU}) {
-        store.AddListener(path, Skein::Callback<>::Wrap([&] { ++writes; }), false);
+        store.AddListener(path, Skein::Callback<>::Wrap([&] { ++writes; }, &scope), false);
     }
     EXPECT_FALSE(Vars::IsOptionsOpen()) << "nothing stored reads as closed";
     EXPECT_EQ(Vars::OptionsMenu(), OptionsMenu::None) << "nothing stored reads as None";
@@ -265,7 +270,7 @@ TEST_F(OptionsViews, TheAudioPageStartsAtTheStoredVolumesWithoutWritingThem) {
     ListenerScope scope;
     int musicWrites = 0;
     Skein::DataStore::Instance().AddListener(
-        "music.volume", Skein::Callback<>::Wrap([&] { ++musicWrites; }), false);
+        "music.volume", Skein::Callback<>::Wrap([&] { ++musicWrites; }, &scope), false);
     AudioPage page(true);
     Frame();
     EXPECT_EQ(page.view->musicSlider->value(), 50);
@@ -359,6 +364,91 @@ TEST_F(OptionsViews, TheDisplayModeShowsTheCurrentModeAndAnyIndexButTheFirstIsWi
         EXPECT_EQ(screen->fullScreenMode, engine::FullScreenMode::Windowed)
             << "the dropdown takes 2 as its last option";
     }
+}
+
+// The code entry over a catalogue of one level, 7, whose code is "Gem"; its good feedback
+// plays `goodSeconds`, the frames are 0.1 s apart.
+struct CodeEntry {
+    explicit CodeEntry(float goodSeconds) {
+        auto& store = Skein::DataStore::Instance();
+        store.Set("content.levels", std::vector<std::string>{"7"});
+        store.Set("content.levels.7.number", 7);
+        store.Set("content.levels.7.unlock", std::string("Gem"));
+        engine::SceneManager::SetBuildList({{"Intro", [] {}}, {"game", [] {}}});
+        engine::World::Instance().BeginConstruction();
+        GameObject* object = GameObject::Create("CodeField");
+        field = object->AddComponent<engine::InputField>();
+        view = object->AddComponent<CodeInputView>();
+        view->submitButton = GameObject::Create("Open")->AddComponent<engine::Button>();
+        view->goodCode = GameObject::Create("Good")->AddComponent<engine::FeedbackPlayer>();
+        view->goodCode->AddStep<engine::DelayStep>(goodSeconds);
+        view->badCode = GameObject::Create("Bad")->AddComponent<engine::FeedbackPlayer>();
+        engine::World::Instance().EndConstruction();
+        Vars::Level = 1;
+        OptionsController::ShowOptions();
+    }
+    ~CodeEntry() { Vars::Level = 1; }
+    engine::InputField* field;
+    CodeInputView* view;
+};
+
+TEST_F(OptionsViews, ABlankOrUnknownCodePlaysTheBadFeedbackOnly) {
+    CodeEntry entry(0);
+    Frame();
+    for (const char* code : {"", "   ", "\t", "gems", "g em"}) {
+        entry.view->HandleSubmit(code);
+        EXPECT_TRUE(entry.view->badCode->IsPlaying()) << '"' << code << '"';
+        EXPECT_FALSE(entry.view->goodCode->IsPlaying()) << '"' << code << '"';
+        for (int i = 0; i < 3; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(Vars::Level, 1) << '"' << code << '"';
+        EXPECT_TRUE(Vars::IsOptionsOpen()) << '"' << code << '"';
+    }
+}
+
+TEST_F(OptionsViews, AGoodCodeOpensItsLevelAtTheEndOfTheFirstFrameWithoutItsFeedback) {
+    struct Case {
+        float goodSeconds;
+        int loadFrame;          // counted from the frame of the submission, 1
+        bool confirmedInField;  // else sent with the button
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, false}, {0.25f, 3, true}}) {
+        CodeEntry entry(c.goodSeconds);
+        Frame();
+        // Typed with spaces and in other letters: the catalogue compares without them.
+        entry.field->SetText(" GEM ");
+        if (c.confirmedInField) {
+            entry.field->onSubmit.Raise(entry.field->text());
+        } else {
+            ASSERT_TRUE(entry.view->submitButton->Click());
+        }
+        EXPECT_TRUE(entry.view->goodCode->IsPlaying());
+        int frame = 0;
+        while (Vars::Level == 1 && frame < 10) {
+            Frame();
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.loadFrame) << c.goodSeconds;
+        EXPECT_EQ(Vars::Level, 7);
+        EXPECT_FALSE(Vars::IsOptionsOpen());
+        EXPECT_EQ(entry.field->text(), " GEM ") << "the field keeps the text";
+        Frame();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "game");
+    }
+}
+
+TEST_F(OptionsViews, ACodeEntryHiddenWhileItsFeedbackPlaysOpensNoLevel) {
+    CodeEntry entry(0.25f);
+    Frame();
+    entry.view->HandleSubmit("gem");
+    Frame();
+    entry.view->gameObject().SetActive(false);
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(Vars::Level, 1);
+    EXPECT_TRUE(Vars::IsOptionsOpen());
 }
 
 TEST_F(OptionsViews, LabelsShowWholeNumbersWithHalvesAwayFromZero) {
