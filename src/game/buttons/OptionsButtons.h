@@ -18,7 +18,7 @@ public:
 
 protected:
     void Awake() override {
-        button = gameObject().GetComponent<engine::Button>();
+        button = this->gameObject().template GetComponent<engine::Button>();
         if (Hook == OptionsButtonHook::WhenCreated) {
             Bind();
         }
