@@ -69,6 +69,8 @@ void AddClosingButton(GameObject* row, OptionsClose close) {
         return;
     }
     engine::Button* button = look::AddMenuButton(row, "BackButton", "ui_back", true);
+    // Escape steps back to the pause screen rather than pausing again on top of the page.
+    button->isCancelButton = true;
     button->onClick.Add([] {
         if (GameScreen* screen = Vars::modeCode.get()) {
             screen->ChangeScreen(GameScreen::kSettings, "");

@@ -273,4 +273,21 @@ TEST_F(GameSceneInput, OverThePauseScreenTheKeysWorkOnItsButtonsAlone) {
     EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{GameScreen::kGame});
 }
 
+// On the options page opened from the pause screen, Escape steps back to the pause screen.
+TEST_F(GameSceneInput, EscapeOnThePauseScreensOptionsStepsBackToIt) {
+    Press(SDLK_ESCAPE);
+    ASSERT_EQ(Vars::mode(), GameScreen::kPause);
+    engine::GameObject* options = engine::World::Instance().Find("OptionsButton");
+    ASSERT_NE(options, nullptr);
+    options->GetComponent<engine::Button>()->Click();
+    Frame(0.02);
+    ASSERT_EQ(Vars::mode(), GameScreen::kSettings);
+    Press(SDLK_ESCAPE);
+    EXPECT_EQ(Vars::mode(), GameScreen::kPause);
+    EXPECT_FALSE(Vars::modeCode->layerSettings->activeSelf());
+    Press(SDLK_ESCAPE);
+    EXPECT_EQ(Vars::mode(), GameScreen::kGame);
+    EXPECT_EQ(*Vars::modeArray, std::vector<std::string>{GameScreen::kGame});
+}
+
 }  // namespace
