@@ -9,6 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/GamepadPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -37,6 +38,9 @@ protected:
         }
         if (Input::mouseScrollDelta().y != 0) {
             seen.emplace_back("wheel");
+        }
+        if (GamepadPlayer::GetButtonDown("Jump")) {
+            seen.emplace_back("pad");
         }
     }
 };
@@ -72,6 +76,7 @@ protected:
     }
     void TearDown() override {
         Input::Reset();
+        GamepadPlayer::SetActions({});
         UiTest::TearDown();
     }
 
@@ -302,14 +307,18 @@ TEST_F(NavigationTest, SelectionIsSetAndClearedByCodeAndShowsOnTheButton) {
 }
 
 TEST_F(NavigationTest, AWindowHoldingTheInputKeepsItFromTheGameButNotFromItsButtons) {
+    GamepadPlayer::SetActions({.buttons = {{"Jump", {GamepadButton::North}}}, .axes = {}});
+    Input::Push(InputEvent::GamepadAdded(0));
     auto* game = GameObject::Create("game")->AddComponent<KeyReader>();
     popup->gameObject().AddComponent<InputHold>();
     popup->gameObject().SetActive(true);
     auto pressEverything = [this] {
+        Input::Push(InputEvent::GamepadButtonDown(0, GamepadButton::North));
         Input::Push(InputEvent::KeyDown(K::Escape));
         Input::Push(InputEvent::MouseButtonDown(MouseButton::Right, {10, 10}));
         Input::Push(InputEvent::Wheel({0, 1}));
         Frame();
+        Input::Push(InputEvent::GamepadButtonUp(0, GamepadButton::North));
         Input::Push(InputEvent::KeyUp(K::Escape));
         Input::Push(InputEvent::MouseButtonUp(MouseButton::Right, {10, 10}));
         Frame();
@@ -319,11 +328,17 @@ TEST_F(NavigationTest, AWindowHoldingTheInputKeepsItFromTheGameButNotFromItsButt
     EXPECT_EQ(clicks, std::vector<std::string>{"close"}) << "Escape reached the window";
     Press({K::DownArrow, K::Return});
     EXPECT_EQ(clicks, (std::vector<std::string>{"close", "ok"}));
+    // The pad's own buttons still work the window.
+    Input::Push(InputEvent::GamepadButtonDown(0, GamepadButton::South));
+    Frame();
+    Input::Push(InputEvent::GamepadButtonUp(0, GamepadButton::South));
+    Frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"close", "ok", "ok"}));
     EXPECT_EQ(game->seen, std::vector<std::string>{});
 
     popup->gameObject().SetActive(false);
     pressEverything();
-    EXPECT_EQ(game->seen, (std::vector<std::string>{"escape", "right button", "wheel"}));
+    EXPECT_EQ(game->seen, (std::vector<std::string>{"escape", "right button", "wheel", "pad"}));
 
     // A destroyed window lets go as well.
     popup->gameObject().SetActive(true);
