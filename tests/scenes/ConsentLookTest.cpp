@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameSceneDrawing.h"
+#include "ScreenBoxes.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlTtfFont.h"
 #include "engine/ui/Canvas.h"
@@ -20,28 +21,9 @@ namespace {
 
 using engine::GameObject;
 
-struct ScreenSize {
-    int width;
-    int height;
-};
-
-// A rectangle on screen, in pixels from the bottom left.
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-    bool Inside(const Box& other) const {
-        return left >= other.left && bottom >= other.bottom && right <= other.right &&
-               top <= other.top;
-    }
-};
-
-Box BoxOf(const engine::Component& component) {
-    const auto corners =
-        static_cast<const engine::RectTransform&>(component.transform()).GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
+using SceneTesting::Box;
+using SceneTesting::BoxOf;
+using SceneTesting::ScreenSize;
 
 // The consent question as a player who has not answered it sees it, drawn on the GPU with the
 // game's fonts into a hidden window of each shape: over the main menu of a returning player,

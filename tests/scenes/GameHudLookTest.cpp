@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameSceneDrawing.h"
+#include "ScreenBoxes.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -22,24 +23,9 @@ namespace {
 
 using engine::GameObject;
 
-struct ScreenSize {
-    int width;
-    int height;
-};
-
-// A rectangle on screen, in pixels from the bottom left.
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
-
-Box BoxOf(const engine::Text& text) {
-    const auto corners =
-        static_cast<const engine::RectTransform&>(text.transform()).GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
+using SceneTesting::Box;
+using SceneTesting::BoxOf;
+using SceneTesting::ScreenSize;
 
 // The heads-up texts and the tutorial's views of the game scene as a new player first sees
 // them, drawn on the GPU with the game's fonts into a hidden window of each shape.

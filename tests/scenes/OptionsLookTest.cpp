@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameSceneDrawing.h"
+#include "ScreenBoxes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Dropdown.h"
@@ -24,10 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::SceneManager;
 
-struct ScreenSize {
-    int width;
-    int height;
-};
+using SceneTesting::ScreenSize;
 
 // Every page of the options drawn on the GPU with the game's fonts, over the main menu and
 // over the paused board, in a landscape and a portrait window; each picture is kept in the

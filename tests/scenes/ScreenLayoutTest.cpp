@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameScenePlay.h"
+#include "ScreenBoxes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/SdlTtfFont.h"
@@ -30,21 +31,8 @@ struct Resolution {
     int height;
 };
 
-// A rectangle in screen pixels.
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& other) const {
-        constexpr float kTouching = 0.5f;
-        return std::min(right, other.right) - std::max(left, other.left) > kTouching &&
-               std::min(top, other.top) - std::max(bottom, other.bottom) > kTouching;
-    }
-};
-
-Box ScreenBox(const engine::RectTransform& rect) {
-    // Overlay canvases: world units are screen pixels.
-    const auto corners = rect.GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
+using SceneTesting::Box;
+using SceneTesting::ScreenBox;
 
 // Every screen of the menus laid out for a window of the test's size, in the game with its
 // real scenes, content and font: each text fits its rectangle and is big enough to read, none
@@ -115,10 +103,7 @@ protected:
     }
 
     static void Inside(const Box& window, const Box& box, const std::string& what) {
-        constexpr float kSlack = 0.5f;
-        EXPECT_TRUE(box.left >= window.left - kSlack && box.bottom >= window.bottom - kSlack &&
-                    box.right <= window.right + kSlack && box.top <= window.top + kSlack)
-            << what << " reaches outside the window";
+        EXPECT_TRUE(box.Inside(window)) << what << " reaches outside the window";
     }
 
     static GameObject* Find(const char* name) { return engine::World::Instance().Find(name); }
