@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "EngineTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/IFont.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/CanvasScaleAdjuster.h"
 #include "game/MirrorChildContentSize.h"
+#include "game/PanelAutoSizer.h"
 #include "game/model/Vars.h"
 
 namespace {
@@ -101,6 +107,62 @@ TEST_F(CanvasSizing, APanelMirrorsItsChildrenStacked) {
     Frame();
     EXPECT_EQ(static_cast<RectTransform&>(panel->transform()).sizeDelta(),
               (engine::Vector2{0, 30}));
+}
+
+// Every character (byte) half the pixel size wide, a line the pixel size high.
+class HalfEmFont final : public engine::IFont {
+public:
+    engine::LoadResult<engine::RgbaImage> Render(const std::string& text, int size) override {
+        const int width = Width(text, size);
+        engine::RgbaImage image{width, size, {}};
+        image.bytes.assign(static_cast<std::size_t>(width) * size * 4, 255);
+        return engine::LoadResult<engine::RgbaImage>::Success(std::move(image));
+    }
+    engine::LoadResult<int> MeasureWidth(const std::string& text, int size) override {
+        return engine::LoadResult<int>::Success(Width(text, size));
+    }
+    engine::LoadResult<int> LineHeight(int size) override {
+        return engine::LoadResult<int>::Success(size);
+    }
+
+private:
+    static int Width(const std::string& text, int size) {
+        return static_cast<int>(text.size()) * size / 2;
+    }
+};
+
+// A panel sized to a text of 19 characters, 10 units each, in a rectangle 100 wide: a
+// wrapping text keeps the panel to its rectangle's width and grows it a line down; a text
+// that does not wrap widens it.
+TEST_F(CanvasSizing, APanelTakesItsTextsPreferredSizeAndPadding) {
+    engine::Text::InstallFont(std::make_shared<HalfEmFont>());
+    struct Case {
+        bool wrap;
+        engine::Vector2 expected;
+    };
+    for (const Case& c : {Case{false, {200, 30}}, Case{true, {110, 50}}}) {
+        SCOPED_TRACE(c.wrap ? "wrapping" : "on one line");
+        GameObject* panel = GameObject::Create<RectTransform>("panel", false);
+        GameObject* label = GameObject::Create<RectTransform>("label");
+        label->transform().SetParent(&panel->transform(), false);
+        static_cast<RectTransform&>(label->transform()).SetSizeDelta({100, 20});
+        auto* text = label->AddComponent<engine::Text>();
+        text->fontSize = 20;
+        text->wrap = c.wrap;
+        text->SetText("aaaa bbbb cccc dddd");
+        panel->AddComponent<PanelAutoSizer>()->targetText = text;
+        panel->SetActive(true);
+        Frame();
+        EXPECT_EQ(static_cast<RectTransform&>(panel->transform()).sizeDelta(), c.expected);
+    }
+    engine::Text::InstallFont(nullptr);
+
+    // Without a text to follow, it says so and does nothing.
+    GameObject* bare = GameObject::Create<RectTransform>("bare");
+    auto* sizer = bare->AddComponent<PanelAutoSizer>();
+    EXPECT_FALSE(sizer->enabled());
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_NE(logger->errors[0].find("\"bare\""), std::string::npos) << logger->errors[0];
 }
 
 }  // namespace
