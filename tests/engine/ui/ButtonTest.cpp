@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
@@ -18,28 +16,13 @@ namespace {
 
 // A button with an image at (100, 100)-(300, 160) of an overlay canvas on a 1280 × 720
 // screen, pressed through the event system by scripted input.
-class ButtonTest : public UiTest {
+class ButtonTest : public WidgetTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        events.AddRaycaster(std::make_shared<CanvasRaycaster>());
-        Engine::Instance().hooks.dispatchPointerEvents = [this] { events.Process(); };
-        canvas = &MakeCanvas("canvas");
-        GameObject& object = MakePanel("play", canvas->transform(), 100, 100, 200, 60).gameObject();
-        image = object.AddComponent<Image>();
-        button = object.AddComponent<Button>();
+        WidgetTest::SetUp();
+        button = &AddButton("play", 100, 100, 200, 60);
+        image = button->gameObject().GetComponent<Image>();
         button->onClick.Add([this] { ++clicks; });
-    }
-    void TearDown() override {
-        Input::Reset();
-        UiTest::TearDown();
-    }
-
-    void Play(const std::vector<InputEvent>& frame) {
-        for (const InputEvent& event : frame) {
-            Input::Push(event);
-        }
-        Frame();
     }
 
     Color TintOf(Button::State state) const {
@@ -58,8 +41,6 @@ protected:
         return {};
     }
 
-    EventSystem events;
-    Canvas* canvas = nullptr;
     Image* image = nullptr;
     Button* button = nullptr;
     int clicks = 0;
